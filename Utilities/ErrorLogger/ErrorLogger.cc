@@ -1,0 +1,94 @@
+#include <utl/ErrorLogger.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <iostream>
+
+namespace utl {
+
+  namespace {
+
+    typedef std::array<std::string, 5> TagTable;
+
+    const TagTable&
+    PlainTags()
+    {
+      static const TagTable tags = { "[DEBUG]", "[INFO]", "[WARN]", "[ERROR]", "[FATAL]" };
+      return tags;
+    }
+
+    const TagTable&
+    ColoredTags()
+    {
+      static const TagTable tags = {
+        "\033[1;35m[DEBUG]\033[0m",
+        "\033[1;34m[INFO]\033[0m",
+        "\033[1;36m[WARN]\033[0m",
+        "\033[1;31m[ERROR]\033[0m",
+        "\033[1;31m[FATAL]\033[0m"
+      };
+      return tags;
+    }
+
+    // Severities outside the table are shown with the nearest tag.
+    unsigned int
+    TagIndex(const ErrorLogger::ESeverityLevel severity)
+    {
+      const int index = int(severity) - int(ErrorLogger::eMinSeverity);
+      return index < 0 ? 0 : (index > 4 ? 4 : index);
+    }
+
+  }
+
+
+  ErrorLogger::ErrorLogger() :
+    fBaseDirLength(sizeof(TOVRA_SOURCE_DIR) - 1 + 1)
+  { }
+
+
+  const std::string&
+  ErrorLogger::GetSeverityName(const ESeverityLevel severity, const bool color)
+    const
+  {
+    return (color ? ColoredTags() : PlainTags())[TagIndex(severity)];
+  }
+
+
+  void
+  ErrorLogger::Log(const ESeverityLevel severity,
+                   const std::string& functionName, const std::string& fileName,
+                   const int lineNumber,
+                   const std::string& message,
+                   const EVerbosity verbosity, const bool stripBaseDir)
+    const
+  {
+    if (severity < fMinSeverity)
+      return;
+
+    // A silenced logger stays silent, also for calls that name a verbosity.
+    if (fVerbosity <= Verbosity::eSilent)
+      return;
+    const int v = (verbosity == Verbosity::eDefault) ? fVerbosity : verbosity;
+    if (v <= Verbosity::eSilent)
+      return;
+
+    std::ostream& os = fOStream ? *fOStream : std::cerr;
+
+    if (v >= Verbosity::eSeverity) {
+      const bool color = !fOStream && fColorOutput && isatty(STDERR_FILENO);
+      os << GetSeverityName(severity, color) << ' ';
+    }
+    if (v >= Verbosity::eFileInfo) {
+      if (stripBaseDir && fileName.size() > fBaseDirLength)
+        os.write(fileName.data() + fBaseDirLength, fileName.size() - fBaseDirLength);
+      else
+        os << fileName;
+      os << ':' << lineNumber << ": ";
+    }
+    if (v >= Verbosity::eFunction)
+      os << functionName << ": ";
+    os << message << std::endl;
+  }
+
+}
