@@ -2,40 +2,61 @@
 
 namespace utl::LogAndThrowDetail {
 
+  namespace {
+
+    bool
+    StartsOperator(const std::string_view s, const std::string_view::size_type i)
+    {
+      return s.substr(i, 8) == "operator" && (i == 0 || s[i - 1] == ':' || s[i - 1] == ' ');
+    }
+
+  }
+
+
   std::string
   FunctionName(const std::string_view signature)
   {
     // The name ends at the parameter list: the first '(' outside template
-    // brackets, unless it is the one of "operator()".
+    // brackets. An operator's own symbols ("operator<<", "operator()") are
+    // part of the name, not brackets.
+    typedef std::string_view::size_type Size;
     int depth = 0;
-    std::string_view::size_type end = std::string_view::npos;
-    for (std::string_view::size_type i = 0; i < signature.size(); ++i) {
+    Size begin = std::string_view::npos;
+    Size end = std::string_view::npos;
+    for (Size i = 0; i < signature.size() && end == std::string_view::npos; ++i) {
+      if (depth == 0 && StartsOperator(signature, i)) {
+        begin = i;
+        i += 8;
+        if (signature.substr(i, 2) == "()")
+          i += 2;
+        while (i < signature.size() && signature[i] != '(')
+          ++i;
+        end = i;
+        break;
+      }
       const char c = signature[i];
       if (c == '<')
         ++depth;
       else if (c == '>' && depth > 0)
         --depth;
-      else if (c == '(' && depth == 0) {
-        if (i >= 8 && signature.substr(i - 8, 8) == "operator" && signature.substr(i, 2) == "()")
-          continue;
+      else if (c == '(' && depth == 0)
         end = i;
-        break;
-      }
     }
     if (end == std::string_view::npos)
       return std::string(signature);
+    if (begin != std::string_view::npos)
+      return std::string(signature.substr(begin, end - begin));
 
-    // The name starts after the last "::" or blank before it (at depth 0).
+    // Otherwise the name starts after the last "::" or blank outside brackets.
     depth = 0;
-    std::string_view::size_type begin = 0;
-    for (std::string_view::size_type i = end; i > 0; --i) {
+    begin = 0;
+    for (Size i = end; i > 0; --i) {
       const char c = signature[i - 1];
       if (c == '>')
         ++depth;
       else if (c == '<' && depth > 0)
         --depth;
       else if (depth == 0 && (c == ':' || c == ' ')) {
-        // "operator<<" and friends contain no ':' or blank; anything else ends it.
         begin = i;
         break;
       }

@@ -13,7 +13,7 @@ namespace utl {
   template<typename Enum, Enum last, const char* const* tags, class Policy, Enum first = Enum(0)>
   class ConsecutiveEnumFactory {
   public:
-    static const unsigned int kNumEnum = last - first + 1;
+    static constexpr unsigned int kNumEnum = last - first + 1;
 
     static Enum
     Create(const std::string& tag)

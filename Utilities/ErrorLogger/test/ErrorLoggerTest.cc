@@ -1,0 +1,249 @@
+#include <utl/ErrorLogger.h>
+#include <utl/LogAndThrow.h>
+#include <utl/Strings.h>
+#include <utl/TovraException.h>
+
+#include <gtest/gtest.h>
+
+#include <boost/format.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace utl;
+
+namespace {
+
+  // Every test starts from the defaults, writing into its own stream.
+  class ErrorLoggerTest : public ::testing::Test {
+  protected:
+    void
+    SetUp() override
+    {
+      ErrorLogger& log = ErrorLogger::GetInstance();
+      log.SetStream(fOut);
+      log.SetVerbosity(Verbosity::eFileInfo);
+      log.SetMinSeverity(ErrorLogger::eInfo);
+      log.SetColorOutput(true);
+    }
+
+    void
+    TearDown() override
+    {
+      static std::ostringstream sink;
+      ErrorLogger::GetInstance().SetStream(sink);
+    }
+
+    std::string
+    Take()
+    {
+      const std::string text = fOut.str();
+      fOut.str("");
+      return text;
+    }
+
+    std::ostringstream fOut;
+  };
+
+
+  const std::string kSourceRoot = TOVRA_SOURCE_DIR;
+  const std::string kFile = kSourceRoot + "/Utilities/Bar/Baz.cc";
+
+}
+
+
+TEST_F(ErrorLoggerTest, LineLayoutAtEveryVerbosity)
+{
+  const struct {
+    Verbosity::EVerbosity fVerbosity;
+    const char* fLine;
+  } cases[] = {
+    { Verbosity::eSilent, "" },
+    { Verbosity::eTerse, "text\n" },
+    { Verbosity::eFunction, "Foo: text\n" },
+    { Verbosity::eSeverity, "[WARN] Foo: text\n" },
+    { Verbosity::eFileInfo, "[WARN] Utilities/Bar/Baz.cc:42: Foo: text\n" },
+    { Verbosity::eAnnoying, "[WARN] Utilities/Bar/Baz.cc:42: Foo: text\n" },
+  };
+  ErrorLogger& log = ErrorLogger::GetInstance();
+  for (const auto& c : cases) {
+    log.SetVerbosity(c.fVerbosity);
+    log.Log(ErrorLogger::eWarning, "Foo", kFile, 42, "text");
+    EXPECT_EQ(Take(), c.fLine) << "verbosity " << c.fVerbosity;
+  }
+  log.SetVerbosity(Verbosity::eDefault);
+  log.Log(ErrorLogger::eWarning, "Foo", kFile, 42, "text");
+  EXPECT_EQ(Take(), "") << "a logger whose own verbosity is eDefault";
+}
+
+
+TEST_F(ErrorLoggerTest, ExplicitVerbosityOverridesUnlessSilenced)
+{
+  ErrorLogger& log = ErrorLogger::GetInstance();
+  log.Log(ErrorLogger::eError, "Foo", kFile, 7, "text", Verbosity::eSeverity);
+  EXPECT_EQ(Take(), "[ERROR] Foo: text\n");
+  log.SetVerbosity(Verbosity::eTerse);
+  log.Log(ErrorLogger::eError, "Foo", kFile, 7, "text", Verbosity::eFileInfo);
+  EXPECT_EQ(Take(), "[ERROR] Utilities/Bar/Baz.cc:7: Foo: text\n");
+
+  log.SetVerbosity(Verbosity::eSilent);
+  log.Log(ErrorLogger::eError, "Foo", kFile, 7, "text", Verbosity::eFileInfo);
+  INFO("x");
+  ERROR_TERSE("y");
+  LOGG4CERR("z");
+  EXPECT_EQ(Take(), "");
+}
+
+
+TEST_F(ErrorLoggerTest, TagsOfEverySeverity)
+{
+  ErrorLogger& log = ErrorLogger::GetInstance();
+  log.SetMinSeverity(ErrorLogger::eDebug);
+  log.SetVerbosity(Verbosity::eSeverity);
+  const struct {
+    ErrorLogger::ESeverityLevel fSeverity;
+    const char* fPlain;
+    const char* fColored;
+  } cases[] = {
+    { ErrorLogger::eDebug, "[DEBUG]", "\033[1;35m[DEBUG]\033[0m" },
+    { ErrorLogger::eInfo, "[INFO]", "\033[1;34m[INFO]\033[0m" },
+    { ErrorLogger::eWarning, "[WARN]", "\033[1;36m[WARN]\033[0m" },
+    { ErrorLogger::eError, "[ERROR]", "\033[1;31m[ERROR]\033[0m" },
+    { ErrorLogger::eFatal, "[FATAL]", "\033[1;31m[FATAL]\033[0m" },
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(log.GetSeverityName(c.fSeverity, false), c.fPlain);
+    EXPECT_EQ(log.GetSeverityName(c.fSeverity, true), c.fColored);
+    // A stream set by the host is never coloured.
+    log.Log(c.fSeverity, "F", kFile, 1, "m");
+    EXPECT_EQ(Take(), std::string(c.fPlain) + " F: m\n");
+  }
+  EXPECT_EQ(log.GetSeverityName(ErrorLogger::eInfo, true).size(), 17u);
+}
+
+
+TEST_F(ErrorLoggerTest, MinimumSeverityDropsLowerLines)
+{
+  ErrorLogger& log = ErrorLogger::GetInstance();
+  log.Log(ErrorLogger::eDebug, "F", kFile, 1, "hidden");
+  EXPECT_EQ(Take(), "");
+  log.SetMinSeverity(ErrorLogger::eDebug);
+  log.Log(ErrorLogger::eDebug, "F", kFile, 1, "shown", Verbosity::eSeverity);
+  EXPECT_EQ(Take(), "[DEBUG] F: shown\n");
+  log.SetMinSeverity(ErrorLogger::eError);
+  WARNING_TERSE("hidden");
+  EXPECT_EQ(Take(), "");
+}
+
+
+TEST_F(ErrorLoggerTest, FileNameCutGoesByLengthOnly)
+{
+  ErrorLogger& log = ErrorLogger::GetInstance();
+  const unsigned int n = log.GetBaseDirLength();
+  ASSERT_EQ(n, kSourceRoot.size() + 1);
+  const std::string exact(n, 'x');
+  const std::string longer = std::string(n, 'y') + "rest.cc";
+  const struct {
+    std::string fFile;
+    bool fStrip;
+    std::string fShown;
+  } cases[] = {
+    { exact, true, exact },
+    { longer, true, "rest.cc" },
+    { longer, false, longer },
+    { "short.cc", true, "short.cc" },
+  };
+  for (const auto& c : cases) {
+    log.Log(ErrorLogger::eInfo, "F", c.fFile, 3, "m", Verbosity::eDefault, c.fStrip);
+    EXPECT_EQ(Take(), "[INFO] " + c.fShown + ":3: F: m\n") << c.fFile;
+  }
+}
+
+
+TEST_F(ErrorLoggerTest, MacrosTakeStringsStreamsAndFormats)
+{
+  ErrorLogger::GetInstance().SetVerbosity(Verbosity::eSeverity);
+  std::ostringstream msg;
+  msg << "value " << 3;
+  INFO(msg);
+  WARNING(boost::format("%d items") % 4);
+  ERROR(std::string("plain"));
+  FATAL("literal");
+  EXPECT_EQ(Take(), "[INFO] TestBody: value 3\n[WARN] TestBody: 4 items\n"
+                    "[ERROR] TestBody: plain\n[FATAL] TestBody: literal\n");
+
+  ErrorLogger::GetInstance().SetVerbosity(Verbosity::eFileInfo);
+  INFO_TERSE("short");
+  LOGG4COUT("from g4");
+  LOGG4CERR("error from g4");
+  EXPECT_EQ(Take(), "TestBody: short\n[INFO] G4COut: from g4\n[ERROR] G4CErr: error from g4\n");
+  DEBUGLOG(Take());
+}
+
+
+TEST_F(ErrorLoggerTest, LogAndThrowLogsTheSameTextWithTheCaller)
+{
+  ErrorLogger::GetInstance().SetVerbosity(Verbosity::eFunction);
+  const auto readSpacing = [] { LogAndThrow<InvalidConfigurationException>("bad spacing"); };
+  EXPECT_THROW(readSpacing(), InvalidConfigurationException);
+  // Inside a lambda the enclosing function names the place.
+  EXPECT_EQ(Take(), "TestBody: bad spacing\n");
+}
+
+
+TEST(LogAndThrowDetail, FunctionNameOfSignatures)
+{
+  const struct {
+    const char* fSignature;
+    const char* fName;
+  } cases[] = {
+    { "void utl::Branch::GetData(T&) const [with T = double]", "GetData" },
+    { "utl::Branch::Branch(const std::string&)", "Branch" },
+    { "int main()", "main" },
+    { "std::ostream& utl::operator<<(std::ostream&, const utl::TimeStamp&)", "operator<<" },
+    { "std::vector<int> utl::ns::F(std::vector<int>)", "F" },
+    { "utl::Foo<A, B>::Bar(int)::<lambda()>", "Bar" },
+    { "static T& utl::Singleton<T>::GetInstance() [with T = X]", "GetInstance" },
+    { "bool utl::TimeStamp::operator<(const utl::TimeStamp&) const", "operator<" },
+    { "double utl::Polynomial::operator()(double) const", "operator()" },
+    { "utl::Branch::operator bool() const", "operator bool" },
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(LogAndThrowDetail::FunctionName(c.fSignature), c.fName) << c.fSignature;
+}
+
+
+TEST(Strings, StationIdTexts)
+{
+  const struct {
+    std::vector<int> fIds;
+    const char* fText;
+  } cases[] = {
+    { { 5, 1, 2, 3, 9, 10 }, "1..3 5 9 10" },
+    { { -2, -1, 0 }, "-2..0" },
+    { { -1, 0 }, "-1 0" },
+    { { 3, 3, 4 }, "3 3 4" },
+    { { 7 }, "7" },
+    { {}, "" },
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ToStringOfIds(c.fIds), c.fText) << c.fText;
+
+  EXPECT_EQ(StationIdListWithMessageString({ 3, 1, 2, 7 }, "removed"), "stations 1..3 7 removed");
+  EXPECT_EQ(StationIdListWithMessageString({ 5 }, "removed"), "station 5 removed");
+  EXPECT_EQ(StationIdListWithMessageString({}, "removed"), "");
+  EXPECT_STREQ(Plural(0), "");
+  EXPECT_STREQ(Plural(1), "");
+  EXPECT_STREQ(Plural(2), "s");
+}
+
+
+TEST_F(ErrorLoggerTest, StationIdListWithMessageLogsOnlyForIds)
+{
+  ErrorLogger::GetInstance().SetVerbosity(Verbosity::eTerse);
+  StationIdListWithMessage({}, "removed");
+  EXPECT_EQ(Take(), "");
+  StationIdListWithMessage({ 4, 5 }, "removed");
+  EXPECT_EQ(Take(), "stations 4 5 removed\n");
+}
