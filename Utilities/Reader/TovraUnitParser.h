@@ -1,0 +1,47 @@
+#ifndef _utl_TovraUnitParser_h_
+#define _utl_TovraUnitParser_h_
+
+// The process-wide evaluator of the "unit" attributes of configuration values,
+// over the built-in table of 99 unit, derived-unit and SI-prefix names (values
+// in the internal unit system, so Parse("m") is 1 and Parse("1/s") is 1e-9).
+// Prefixes are separate names joined by multiplication (milli*volt). A failure
+// is logged and thrown as XMLParseException; Status and GetFormattedError then
+// describe it. Created at the first GetInstance; one thread at a time.
+
+#include <utl/Singleton.h>
+#include <utl/UnitEvaluator.h>
+#include <utl/UnitGrammar.h>
+
+#include <string>
+
+namespace utl {
+
+  class TovraUnitParser : public Singleton<TovraUnitParser> {
+  public:
+    typedef UnitGrammar::SymbolTable SymbolTable;
+
+    // The value of the expression, or XMLParseException.
+    double Parse(const std::string& expression) const { return fEvaluator.Evaluate(expression); }
+
+    UnitGrammar::EErrors Status() const { return fEvaluator.GetStatus(); }
+
+    std::string GetFormattedError() const { return fEvaluator.GetError(); }
+
+    const SymbolTable& GetUnitTable() const { return fSymbolTable; }
+
+  private:
+    TovraUnitParser();
+    ~TovraUnitParser() = default;
+
+    static SymbolTable MakeSymbolTable();
+
+    // Declared first: the evaluator keeps a reference to it.
+    const SymbolTable fSymbolTable;
+    const UnitEvaluator fEvaluator;
+
+    friend class Singleton<TovraUnitParser>;
+  };
+
+}
+
+#endif
