@@ -6,28 +6,21 @@
 
 #include <utl/ErrorLogger.h>
 
-#include <source_location>
 #include <string>
-#include <string_view>
 
 namespace utl {
 
-  namespace LogAndThrowDetail {
-    // The bare function name (what __func__ gives) out of the full signature
-    // that source_location reports.
-    std::string FunctionName(std::string_view signature);
-  }
-
-
+  // The defaults are evaluated at the call site, so the line names the caller
+  // just as the logging macros do.
   template<class Exception>
   [[noreturn]]
   void
   LogAndThrow(const std::string& message,
-              const std::source_location where = std::source_location::current())
+              const char* const function = __builtin_FUNCTION(),
+              const char* const file = __builtin_FILE(),
+              const int line = __builtin_LINE())
   {
-    ErrorLogger::GetInstance().Log(ErrorLogger::eError,
-                                   LogAndThrowDetail::FunctionName(where.function_name()),
-                                   where.file_name(), int(where.line()), message);
+    ErrorLogger::GetInstance().Log(ErrorLogger::eError, function, file, line, message);
     throw Exception(message);
   }
 

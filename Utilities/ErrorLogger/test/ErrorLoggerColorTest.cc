@@ -39,9 +39,14 @@ namespace {
     log.SetVerbosity(Verbosity::eSeverity);
     log.SetColorOutput(colorOutput);
     log.Log(ErrorLogger::eInfo, "Foo", "", 0, "text");
-    char buffer[256] = { };
-    const ssize_t n = read(master, buffer, sizeof(buffer) - 1);
-    std::string line(buffer, n > 0 ? n : 0);
+    // Standard error is unbuffered: the line may arrive in several pieces.
+    std::string line;
+    char c = 0;
+    while (line.size() < 256 && read(master, &c, 1) == 1) {
+      line += c;
+      if (c == '\n')
+        break;
+    }
     // A terminal turns the newline into CR LF.
     if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0)
       line.replace(line.size() - 2, 2, "\n");

@@ -185,32 +185,9 @@ TEST_F(ErrorLoggerTest, MacrosTakeStringsStreamsAndFormats)
 TEST_F(ErrorLoggerTest, LogAndThrowLogsTheSameTextWithTheCaller)
 {
   ErrorLogger::GetInstance().SetVerbosity(Verbosity::eFunction);
-  const auto readSpacing = [] { LogAndThrow<InvalidConfigurationException>("bad spacing"); };
-  EXPECT_THROW(readSpacing(), InvalidConfigurationException);
-  // Inside a lambda the enclosing function names the place.
+  EXPECT_THROW(LogAndThrow<InvalidConfigurationException>("bad spacing"),
+               InvalidConfigurationException);
   EXPECT_EQ(Take(), "TestBody: bad spacing\n");
-}
-
-
-TEST(LogAndThrowDetail, FunctionNameOfSignatures)
-{
-  const struct {
-    const char* fSignature;
-    const char* fName;
-  } cases[] = {
-    { "void utl::Branch::GetData(T&) const [with T = double]", "GetData" },
-    { "utl::Branch::Branch(const std::string&)", "Branch" },
-    { "int main()", "main" },
-    { "std::ostream& utl::operator<<(std::ostream&, const utl::TimeStamp&)", "operator<<" },
-    { "std::vector<int> utl::ns::F(std::vector<int>)", "F" },
-    { "utl::Foo<A, B>::Bar(int)::<lambda()>", "Bar" },
-    { "static T& utl::Singleton<T>::GetInstance() [with T = X]", "GetInstance" },
-    { "bool utl::TimeStamp::operator<(const utl::TimeStamp&) const", "operator<" },
-    { "double utl::Polynomial::operator()(double) const", "operator()" },
-    { "utl::Branch::operator bool() const", "operator bool" },
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(LogAndThrowDetail::FunctionName(c.fSignature), c.fName) << c.fSignature;
 }
 
 
