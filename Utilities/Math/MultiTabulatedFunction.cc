@@ -1,0 +1,5 @@
+#include <utl/MultiTabulatedFunction.h>
+
+#include <utl/MultiObject_imp.h>
+
+MULTIOBJECT_INST(utl::TabulatedFunction, utl::LabeledTabulatedFunction);
