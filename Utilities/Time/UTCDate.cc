@@ -1,0 +1,175 @@
+#include <utl/UTCDate.h>
+
+#include <utl/LogAndThrow.h>
+#include <utl/TovraException.h>
+
+#include <boost/format.hpp>
+
+#include <istream>
+#include <sstream>
+
+using namespace std;
+
+namespace utl {
+
+  namespace {
+
+    // Days from 1970-01-01 to year-month-01 of the proleptic Gregorian
+    // calendar, for any month (carried into the year). Plain integer
+    // arithmetic: unlike mktime it never consults the time zone, which would
+    // shift the result or refuse a real leap second under zones such as
+    // Asia/Pontianak.
+    long
+    DaysFromCivil(long year, long month)
+    {
+      // carry the month into [1, 12], rounding toward minus infinity
+      const long m0 = month - 1;
+      year += (m0 >= 0 ? m0 : m0 - 11) / 12;
+      month = m0 - 12 * ((m0 >= 0 ? m0 : m0 - 11) / 12) + 1;
+      // the year starts in March, so the leap day is the last day of a year
+      if (month <= 2)
+        --year;
+      const long era = (year >= 0 ? year : year - 399) / 400;
+      const long yearOfEra = year - era * 400;
+      const long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5;
+      const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+      return era * 146097 + dayOfEra - 719468;
+    }
+
+  }
+
+
+  const char* const UTCDate::fgMonthNames[12] = {
+    "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"
+  };
+
+
+  void
+  UTCDate::Set(const int year, const int month, const int day)
+  {
+    if (year < 1980 || (year == 1980 && month == 1 && day < 6))
+      LogAndThrow<OutOfBoundException>("Date before GPS epoch");
+
+    if (month < 1 || month > 12) {
+      ostringstream err;
+      err << "month " << month << " not in range 1-12";
+      LogAndThrow<OutOfBoundException>(err.str());
+    }
+
+    const int nDays = NumberOfDaysInMonth(year, month);
+    if (day < 1 || day > nDays) {
+      ostringstream err;
+      err << "day " << day << " not in range 1-" << nDays;
+      LogAndThrow<OutOfBoundException>(err.str());
+    }
+
+    fYear = year;
+    fMonth = month;
+    fDay = day;
+  }
+
+
+  string
+  UTCDate::GetInTovraFormat()
+    const
+  {
+    // an unset date has month 0, which has no name to index
+    const char* const month = fMonth >= eJan && fMonth <= eDec ? fgMonthNames[fMonth - 1] : "???";
+    return str(boost::format("%|1$02| %2% %|3$4|") % fDay % month % fYear);
+  }
+
+
+  string
+  UTCDate::GetInXMLFormat()
+    const
+  {
+    return GetInXMLFormatZone("Z");
+  }
+
+
+  string
+  UTCDate::GetInXMLFormatZone(const char* const zone)
+    const
+  {
+    return str(boost::format("%1%-%|2$02|-%|3$02|%4%") % fYear % fMonth % fDay % zone);
+  }
+
+
+  UTCDate
+  UTCDate::GetGPSEpoch()
+  {
+    return UTCDate(1980, eJan, 6);
+  }
+
+
+  UTCDate
+  UTCDate::GetUnixEpoch()
+  {
+    UTCDate date;
+    date.fYear = 1970;
+    date.fMonth = eJan;
+    date.fDay = 1;
+    return date;
+  }
+
+
+  time_t
+  UTCDate::GetUnixSecond(const int year, const int month, const int day,
+                         const int hour, const int minute, const int second)
+  {
+    // 64-bit throughout, so any int fields stay exact
+    const long days = DaysFromCivil(year, month) + (long(day) - 1);
+    return ((days * 24 + hour) * 60 + minute) * 60 + second;
+  }
+
+
+  istream&
+  UTCDate::Parse(istream& stream, const bool zone)
+  {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    char minus = '?';
+    char minus2 = '?';
+    char tz = '?';
+    stream >> year >> minus >> month >> minus2 >> day;
+
+    bool accepted = !stream.fail() && minus == '-' && minus2 == '-';
+    if (accepted && zone && !stream.eof())
+      accepted = (stream >> tz) && tz == 'Z';
+
+    if (!accepted) {
+      ostringstream err;
+      err << "Initializing UTCDate variable failed: year=" << year << " month=" << month
+          << " day=" << day << " minus=" << minus << " minus2=" << minus2 << " tz=" << tz;
+      LogAndThrow<OutOfBoundException>(err.str());
+    }
+
+    Set(year, month, day);
+    return stream;
+  }
+
+
+  bool
+  UTCDate::IsLeapYear(const int year)
+  {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  }
+
+
+  int
+  UTCDate::NumberOfDaysInMonth(const int year, const int month)
+  {
+    switch (month) {
+    case eJan: case eMar: case eMay: case eJul: case eAug: case eOct: case eDec:
+      return 31;
+    case eApr: case eJun: case eSep: case eNov:
+      return 30;
+    case eFeb:
+      return IsLeapYear(year) ? 29 : 28;
+    default:
+      return 0;
+    }
+  }
+
+}
