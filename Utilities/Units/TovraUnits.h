@@ -6,6 +6,12 @@
 // follows from the SI definitions and the elementary charge eSI in coulomb.
 // A quantity enters as value * unit and leaves as quantity / unit.
 
+// CLHEP's SystemOfUnits.h defines pascal as a macro for hep_pascal, which
+// would turn our own definition into a second hep_pascal.
+#ifdef pascal
+#undef pascal
+#endif
+
 namespace utl {
 
   // Prefixes
