@@ -1,3 +1,4 @@
+#include <utl/LeapSeconds.h>
 #include <utl/TovraException.h>
 #include <utl/UTCDate.h>
 
@@ -98,6 +99,9 @@ namespace {
   // calendar arithmetic over every day of two centuries
   TEST(UTCDate, UnixSecondMatchesTimegmOnEveryDay)
   {
+    // timegm counts leap seconds under a host zone such as right/UTC; the
+    // table sets TZ to plain UTC
+    LeapSeconds::GetInstance();
     for (int year = 1980; year <= 2180; ++year)
       for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day) {
