@@ -145,7 +145,7 @@ namespace utl {
     case 0:
       return false;
     case 1:
-      return !isnan(x);
+      return x == fX[0];  // InterpolateY takes a single point only when hit exactly
     default:
       return ClampToRange(x);
     }
@@ -338,11 +338,8 @@ namespace utl {
     const size_t n = fX.size();
     if (!n)
       LogAndThrow<OutOfBoundException>("No points in table.");
-    if (n == 1) {
-      if (isnan(x))
-        LogAndThrow<OutOfBoundException>(OutOfRangeMessage(x));
+    if (n == 1)
       return fY[0];
-    }
 
     double xc = x;
     if (!ClampToRange(xc))

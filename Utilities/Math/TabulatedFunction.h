@@ -85,8 +85,8 @@ namespace utl {
     void ScaleX(double factor);
     void ScaleY(double factor);
     void Swap(TabulatedFunction& tf);
-    // Whether Y with linear interpolation accepts x (inside, or within the
-    // boundary tolerance of an end).
+    // Whether Y with linear interpolation accepts x: inside, or within the
+    // boundary tolerance of an end; a single point only when hit exactly.
     bool IsInValidRange(double x) const;
 
     // Compares the points only, not the interpolation settings.
