@@ -1,21 +1,16 @@
 #include <utl/TovraUnitParser.h>
-
 #include <utl/TovraUnits.h>
 
 using namespace std;
 
 namespace utl {
 
-  TovraUnitParser::TovraUnitParser() :
-    fSymbolTable(MakeSymbolTable()),
-    fEvaluator(fSymbolTable)
-  { }
-
+  TovraUnitParser::TovraUnitParser() : fSymbolTable(MakeSymbolTable()), fEvaluator(fSymbolTable) {}
 
   TovraUnitParser::SymbolTable
-  TovraUnitParser::MakeSymbolTable()
-  {
+  TovraUnitParser::MakeSymbolTable() {
     // Only these names exist: a prefix is never joined to a unit by itself.
+    // clang-format off
     return SymbolTable{
       // length, area, volume
       { "meter", meter }, { "m", m }, { "m2", m2 }, { "m3", m3 },
@@ -55,6 +50,7 @@ namespace utl {
       { "kilo", kilo }, { "mega", mega }, { "giga", giga }, { "tera", tera },
       { "peta", peta }, { "exa", exa }, { "zetta", zetta }, { "yotta", yotta }
     };
+    // clang-format on
   }
 
-}
+}  // namespace utl

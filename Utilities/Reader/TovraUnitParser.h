@@ -21,13 +21,25 @@ namespace utl {
     typedef UnitGrammar::SymbolTable SymbolTable;
 
     // The value of the expression, or XMLParseException.
-    double Parse(const std::string& expression) const { return fEvaluator.Evaluate(expression); }
+    double
+    Parse(const std::string& expression) const {
+      return fEvaluator.Evaluate(expression);
+    }
 
-    UnitGrammar::EErrors Status() const { return fEvaluator.GetStatus(); }
+    UnitGrammar::EErrors
+    Status() const {
+      return fEvaluator.GetStatus();
+    }
 
-    std::string GetFormattedError() const { return fEvaluator.GetError(); }
+    std::string
+    GetFormattedError() const {
+      return fEvaluator.GetError();
+    }
 
-    const SymbolTable& GetUnitTable() const { return fSymbolTable; }
+    const SymbolTable&
+    GetUnitTable() const {
+      return fSymbolTable;
+    }
 
   private:
     TovraUnitParser();
@@ -42,6 +54,6 @@ namespace utl {
     friend class Singleton<TovraUnitParser>;
   };
 
-}
+}  // namespace utl
 
 #endif

@@ -1,7 +1,6 @@
-#include <utl/UnitEvaluator.h>
-
 #include <utl/LogAndThrow.h>
 #include <utl/TovraException.h>
+#include <utl/UnitEvaluator.h>
 
 #include <sstream>
 
@@ -18,48 +17,53 @@ namespace utl {
     // Offset of the first "(" that opens more than kMaxBracketDepth levels,
     // or npos.
     string::size_type
-    FindTooDeepBracket(const string& text)
-    {
+    FindTooDeepBracket(const string& text) {
       unsigned int depth = 0;
       for (string::size_type i = 0, n = text.size(); i < n; ++i) {
         if (text[i] == '(') {
-          if (++depth > kMaxBracketDepth)
-            return i;
+          if (++depth > kMaxBracketDepth) return i;
         } else if (text[i] == ')' && depth)
           --depth;
       }
       return string::npos;
     }
 
-  }
+  }  // namespace
 
-
-  UnitEvaluator::UnitEvaluator(const SymbolTable& table) :
-    fSymbolTable(table),
-    fGrammar(fSymbolTable, fValue, fError)
-  { }
-
+  UnitEvaluator::UnitEvaluator(const SymbolTable& table)
+      : fSymbolTable(table), fGrammar(fSymbolTable, fValue, fError) {}
 
   double
-  UnitEvaluator::Evaluate(const string& expression)
-    const
-  {
+  UnitEvaluator::Evaluate(const string& expression) const {
     fExpression = expression;
     fErrPosition = 0;
     fError = UnitGrammar::eOk;
+
+    for (const auto& entry : fCache) {
+      if (entry.fFilled && entry.fExpression == fExpression) {
+        fValue = entry.fValue;
+        return fValue;
+      }
+    }
 
     if (const auto deep = FindTooDeepBracket(fExpression); deep != string::npos) {
       fError = UnitGrammar::eBracket;
       fErrPosition = deep;
     } else {
       const auto begin = fExpression.cbegin();
-      const auto info =
-        boost::spirit::classic::parse(begin, fExpression.cend(), fGrammar, boost::spirit::classic::space_p);
+      const auto info = boost::spirit::classic::parse(begin, fExpression.cend(), fGrammar,
+                                                      boost::spirit::classic::space_p);
 
       if (info.full) {
         // Only a missing name can leave an error behind a complete parse.
-        if (fError == UnitGrammar::eOk)
+        if (fError == UnitGrammar::eOk) {
+          auto& entry = fCache[fNextCacheEntry];
+          fNextCacheEntry = (fNextCacheEntry + 1) % kCacheSize;
+          entry.fExpression = fExpression;
+          entry.fValue = fValue;
+          entry.fFilled = true;
           return fValue;
+        }
       } else if (info.hit) {
         // Something after the terminating ";".
         fError = UnitGrammar::eBracket;
@@ -68,16 +72,16 @@ namespace utl {
         fError = UnitGrammar::eParsing;
         if (fErrPosition < fExpression.size()) {
           switch (fExpression[fErrPosition]) {
-          case '+':
-          case '-':
-            fError = UnitGrammar::eBadSymbol;
-            break;
-          case '(':
-          case ')':
-            fError = UnitGrammar::eBracket;
-            break;
-          default:
-            break;
+            case '+':
+            case '-':
+              fError = UnitGrammar::eBadSymbol;
+              break;
+            case '(':
+            case ')':
+              fError = UnitGrammar::eBracket;
+              break;
+            default:
+              break;
           }
         }
       }
@@ -86,34 +90,32 @@ namespace utl {
     LogAndThrow<XMLParseException>(GetError());
   }
 
-
   string
-  UnitEvaluator::GetError()
-    const
-  {
+  UnitEvaluator::GetError() const {
     ostringstream message;
     message << "Unit parsing failed: ";
     switch (fError) {
-    case UnitGrammar::eLookup:
-      message << "Unknown unit in the expression.";
-      break;
-    case UnitGrammar::eBracket:
-      message << "Not a well-formed expression. (e.g.: brackets)";
-      break;
-    case UnitGrammar::eBadSymbol:
-      message << "Invalid symbol in the expression. (e.g.: + or -)";
-      break;
-    case UnitGrammar::eParsing:
-      message << "Boost spirit parsing error.";
-      break;
-    default:
-      message << "Unknown error.";
-      break;
+      case UnitGrammar::eLookup:
+        message << "Unknown unit in the expression.";
+        break;
+      case UnitGrammar::eBracket:
+        message << "Not a well-formed expression. (e.g.: brackets)";
+        break;
+      case UnitGrammar::eBadSymbol:
+        message << "Invalid symbol in the expression. (e.g.: + or -)";
+        break;
+      case UnitGrammar::eParsing:
+        message << "Boost spirit parsing error.";
+        break;
+      default:
+        message << "Unknown error.";
+        break;
     }
     message << '\n'
             << fExpression << '\n'
-            << string(fErrPosition, ' ') << "^ failed at the " << fErrPosition + 1 << ". position\n";
+            << string(fErrPosition, ' ') << "^ failed at the " << fErrPosition + 1
+            << ". position\n";
     return message.str();
   }
 
-}
+}  // namespace utl
