@@ -1,0 +1,420 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <utl/Branch.h>
+#include <utl/Reader.h>
+#include <utl/TabulatedFunction.h>
+#include <utl/TimeStamp.h>
+#include <utl/TovraException.h>
+#include <utl/TovraUnits.h>
+#include <utl/UTCDateTime.h>
+
+#include <functional>
+#include <iostream>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "ReaderTestLog.h"
+
+using namespace utl;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+namespace {
+
+  class BranchTest : public ReaderLogTest {
+  protected:
+    static Branch
+    Parse(const std::string& text) {
+      return Reader(ReaderStringInput(text), Reader::eNONE).GetTopBranch();
+    }
+
+    // the XMLParseException message of using the branch; the log must hold
+    // exactly the same text as its last line
+    template <class Use>
+    static std::string
+    ParseFailure(const Use& use) {
+      ClearLog();
+      try {
+        use();
+      } catch (const XMLParseException& e) {
+        const std::string log = GetLog();
+        EXPECT_GE(log.size(), e.GetMessage().size() + 1);
+        EXPECT_EQ(log.substr(log.size() - e.GetMessage().size() - 1), e.GetMessage() + "\n");
+        return e.GetMessage();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "unexpected exception: " << e.what();
+        return std::string();
+      }
+      ADD_FAILURE() << "no XMLParseException";
+      return std::string();
+    }
+  };
+
+  const char* const kNavigation =
+      "<top>"
+      "  <!-- a comment -->"
+      "  <first>1</first>"
+      "  <?pi skipped?>"
+      "  <second id=\"2\" unit=\"m\">2</second>"
+      "  <leaf/>"
+      "</top>";
+
+}  // namespace
+
+TEST_F(BranchTest, NavigatesOverElementsOnly) {
+  const Branch top = Parse(kNavigation);
+  const Branch first = top.GetFirstChild();
+  EXPECT_EQ(first.GetName(), "first");
+  const Branch second = first.GetNextSibling();
+  EXPECT_EQ(second.GetName(), "second");
+  EXPECT_EQ(second.GetPreviousSibling(), first);
+  EXPECT_EQ(second.GetParent(), top);
+  EXPECT_FALSE(top.GetParent());
+
+  Branch walker = first;
+  EXPECT_EQ((++walker).GetName(), "second");
+  EXPECT_EQ((++walker).GetName(), "leaf");
+  EXPECT_EQ((--walker).GetName(), "second");
+  EXPECT_FALSE(++(++walker));
+}
+
+TEST_F(BranchTest, EmptyBranchThrowsItsReasonAtFirstUse) {
+  const Branch top = Parse(kNavigation);
+  const Branch leaf = top.GetChild("leaf");
+  struct Case {
+    const char* fName;
+    Branch fBranch;
+    std::string fWarning;
+  };
+  const Case cases[] = {
+      {"default", Branch(), ""},
+      {"first child", leaf.GetFirstChild(), "First child in branch 'leaf' not found."},
+      {"next sibling", leaf.GetNextSibling(), "Next sibling of branch 'leaf' not found"},
+      {"previous sibling", top.GetFirstChild().GetPreviousSibling(),
+       "Previous sibling of branch 'first' not found"},
+      {"child", top.GetChild("none"), "Child 'none' in branch 'top' not found"},
+      {"sibling", leaf.GetSibling("none"), "Child 'none' in branch 'top' not found"},
+  };
+  const std::vector<std::pair<const char*, std::function<void(const Branch&)>>> uses = {
+      {"GetName", [](const Branch& b) { b.GetName(); }},
+      {"GetChild", [](const Branch& b) { b.GetChild("x"); }},
+      {"GetFirstChild", [](const Branch& b) { b.GetFirstChild(); }},
+      {"GetParent", [](const Branch& b) { b.GetParent(); }},
+      {"GetSibling", [](const Branch& b) { b.GetSibling("x"); }},
+      {"GetAttributes", [](const Branch& b) { b.GetAttributes(); }},
+      {"String", [](const Branch& b) { b.String(); }},
+      {"GetDataString", [](const Branch& b) { b.GetDataString(); }},
+      {"GetData(double)",
+       [](const Branch& b) {
+         double d;
+         b.GetData(d);
+       }},
+      {"Get<vector<double>>", [](const Branch& b) { b.Get<std::vector<double>>(); }},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(c.fBranch) << c.fName;
+    for (const auto& [useName, use] : uses) {
+      const std::string message = ParseFailure([&] { use(c.fBranch); });
+      EXPECT_EQ(message, "Operating on null-Branch. " + c.fWarning) << c.fName << ", " << useName;
+      EXPECT_EQ(GetLog(), c.fWarning + "\n" + message + "\n") << c.fName << ", " << useName;
+    }
+  }
+
+  // Assigning an empty branch over another empty one keeps the first reason.
+  Branch kept = top.GetChild("none");
+  kept = leaf.GetNextSibling();
+  EXPECT_EQ(ParseFailure([&] { kept.GetName(); }),
+            "Operating on null-Branch. Child 'none' in branch 'top' not found");
+
+  // Cloning an empty branch is no use of it.
+  ClearLog();
+  EXPECT_FALSE(Branch().Clone());
+  EXPECT_EQ(GetLog(), "");
+}
+
+TEST_F(BranchTest, ChildIsChosenByNameAndAttributesApartFromUnit) {
+  const Branch top = Parse(
+      "<top>"
+      "  <c>plain</c>"
+      "  <c id=\"1\" unit=\"m\">one</c>"
+      "  <c id=\"1\" type=\"tank\">tank</c>"
+      "  <c flag=\"\">flag</c>"
+      "  <d UNIT=\"m\">upper</d>"
+      "  <e Unit=\"m\">mixed</e>"
+      "</top>");
+  struct Case {
+    const char* fName;
+    Branch fFound;
+    const char* fText;  // nullptr: not found
+  };
+  const Case cases[] = {
+      {"name alone", top.GetChild("c"), "plain"},
+      {"map with id", top.GetChild("c", AttributeMap{{"id", "1"}}), "one"},
+      {"map with id and another unit", top.GetChild("c", AttributeMap{{"id", "1"}, {"unit", "mm"}}),
+       "one"},
+      {"text with id", top.GetChild("c", "id=1"), "one"},
+      {"text, blanks around", top.GetChild("c", "  type=tank   id=1 "), "tank"},
+      {"later item wins", top.GetChild("c", "id=7 type=tank id=1"), "tank"},
+      {"lone flag", top.GetChild("c", "flag"), "flag"},
+      {"empty attribute text", top.GetChild("c", ""), "plain"},
+      {"UNIT is ignored", top.GetChild("d"), "upper"},
+      {"other letter case is an attribute", top.GetChild("e"), nullptr},
+      {"attribute the element lacks", top.GetChild("c", "id=2"), nullptr},
+      {"name is case sensitive", top.GetChild("C"), nullptr},
+      {"sibling with id", top.GetChild("c").GetSibling("c", "1"), "one"},
+      {"itself as sibling", top.GetChild("d").GetSibling("d"), "upper"},
+  };
+  for (const auto& c : cases) {
+    if (!c.fText) {
+      EXPECT_FALSE(c.fFound) << c.fName;
+      continue;
+    }
+    ASSERT_TRUE(c.fFound) << c.fName;
+    EXPECT_EQ(c.fFound.GetDataString(), c.fText) << c.fName;
+  }
+  // the document node above the top element has the top element as child
+  EXPECT_EQ(top.GetSibling("top"), top);
+
+  const AttributeMap attributes = top.GetChild("c", "id=1").GetAttributes();
+  EXPECT_EQ(attributes, (AttributeMap{{"id", "1"}, {"unit", "m"}}));
+}
+
+TEST_F(BranchTest, DataStringIsTheElementsOwnTextTrimmed) {
+  struct Case {
+    const char* fXML;
+    const char* fText;
+  };
+  const Case cases[] = {
+      {"<a>  3.5 \t\n</a>", "3.5"},
+      {"<a> \n\t </a>", ""},
+      {"<a/>", ""},
+      {"<a> one <b>inner</b> two </a>", "one  two"},
+      {"<a>1<!-- comment -->2</a>", "12"},
+      {"<a>x &lt; y</a>", "x < y"},
+      {"<a><![CDATA[ x < y && z ]]></a>", "x < y && z"},
+      {"<a>a<![CDATA[<b>]]>c</a>", "a<b>c"},
+      {"<a>inner  blanks\tstay</a>", "inner  blanks\tstay"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Parse(c.fXML).GetDataString(), c.fText) << c.fXML;
+}
+
+TEST_F(BranchTest, NumbersAreScaledByTheirUnit) {
+  struct Case {
+    const char* fXML;
+    double fDouble;
+  };
+  const Case doubles[] = {
+      {"<a unit=\"km\"> 3.5 </a>", 3500},
+      {"<a unit=\"\">3.5</a>", 3.5},
+      {"<a>3.5</a>", 3.5},
+      {"<a UNIT=\"km\">3.5</a>", 3500},
+      {"<a Unit=\"km\">3.5</a>", 3500},
+      {"<a unit=\"g/cm2\">2</a>", 2 * gram / (centimeter * centimeter)},
+      {"<a unit=\"km\">2 abc</a>", 2000},
+      {"<a>-1e3</a>", -1000},
+  };
+  for (const auto& c : doubles) {
+    EXPECT_DOUBLE_EQ(Parse(c.fXML).Get<double>(), c.fDouble) << c.fXML;
+    double d = 0;
+    Parse(c.fXML).GetData(d);
+    EXPECT_DOUBLE_EQ(d, c.fDouble) << c.fXML;
+  }
+
+  struct IntCase {
+    const char* fXML;
+    int fInt;
+  };
+  // the unit is truncated to an integer before the multiplication
+  const IntCase ints[] = {
+      {"<a unit=\"cm\">7</a>", 0},
+      {"<a unit=\"km\">7</a>", 7000},
+      {"<a unit=\"m\">-7</a>", -7},
+      {"<a>42 rest</a>", 42},
+  };
+  for (const auto& c : ints) {
+    int i = -1;
+    Parse(c.fXML).GetData(i);
+    EXPECT_EQ(i, c.fInt) << c.fXML;
+  }
+  unsigned int u = 0;
+  Parse("<a unit=\"kHz*1e9\">3</a>").GetData(u);
+  EXPECT_EQ(u, 3000u);
+}
+
+TEST_F(BranchTest, BoolsAreNumbersOrWords) {
+  const std::pair<const char*, bool> cases[] = {
+      {"<a>1</a>", true},
+      {"<a>0</a>", false},
+      {"<a>true</a>", true},
+      {"<a>false</a>", false},
+      {"<a unit=\"km\">1 rest</a>", true},
+  };
+  for (const auto& [xml, value] : cases) EXPECT_EQ(Parse(xml).Get<bool>(), value) << xml;
+}
+
+TEST_F(BranchTest, TextThatIsNoValueIsAnError) {
+  struct Case {
+    const char* fName;
+    std::function<void(const Branch&)> fRead;
+    const char* fXML;
+    const char* fInMessage;
+  };
+  const Case cases[] = {
+      {"empty double", [](const Branch& b) { b.Get<double>(); }, "<n/>", "type double from \"\""},
+      {"word as double", [](const Branch& b) { b.Get<double>(); }, "<n unit=\"m\">abc</n>",
+       "type double from \"abc\""},
+      {"word as int", [](const Branch& b) { b.Get<int>(); }, "<n>abc</n>", "type int"},
+      {"int too large", [](const Branch& b) { b.Get<int>(); }, "<n>99999999999</n>", "type int"},
+      {"double too large", [](const Branch& b) { b.Get<double>(); }, "<n>1e999</n>", "type double"},
+      {"empty unsigned", [](const Branch& b) { b.Get<unsigned int>(); }, "<n> </n>",
+       "type unsigned int"},
+      {"bool 2", [](const Branch& b) { b.Get<bool>(); }, "<n>2</n>", "type bool"},
+      {"bool yes", [](const Branch& b) { b.Get<bool>(); }, "<n>yes</n>", "type bool"},
+      {"bool True", [](const Branch& b) { b.Get<bool>(); }, "<n>True</n>", "type bool"},
+      {"bad item in vector", [](const Branch& b) { b.Get<std::vector<double>>(); },
+       "<n>1 2 abc 4</n>", "item 3 of \"1 2 abc 4\""},
+      {"bad item in list",
+       [](const Branch& b) {
+         std::list<double> l;
+         b.GetData(l);
+       },
+       "<n>1,2</n>", "item 2 of \"1,2\""},
+      {"bad item in bools",
+       [](const Branch& b) {
+         std::vector<bool> v;
+         b.GetData(v);
+       },
+       "<n>1 true 2</n>", "item 3"},
+      {"int unit too large", [](const Branch& b) { b.Get<int>(); }, "<n unit=\"hour\">1</n>",
+       "the unit 3.6e+12 is out of the range of int"},
+      {"int product too large", [](const Branch& b) { b.Get<int>(); }, "<n unit=\"1e9\">3</n>",
+       "3 times the unit 1e+09 is out of the range of int"},
+      {"negative unsigned unit", [](const Branch& b) { b.Get<unsigned int>(); },
+       "<n unit=\"-1\">3</n>", "the unit -1 is out of the range of unsigned int"},
+      {"infinite int unit", [](const Branch& b) { b.Get<int>(); }, "<n unit=\"m/0\">3</n>",
+       "the unit inf is out of the range of int"},
+      {"time stamp with rest",
+       [](const Branch& b) {
+         TimeStamp t;
+         b.GetData(t);
+       },
+       "<n>2004-03-07T05:06:07Zx</n>", "\"2004-03-07T05:06:07Zx\" is not a UTC date-time"},
+      {"unknown unit", [](const Branch& b) { b.Get<double>(); }, "<n unit=\"meters\">1</n>",
+       "Unit parsing failed: Unknown unit in the expression."},
+  };
+  for (const auto& c : cases) {
+    const Branch b = Parse(c.fXML);
+    const std::string message = ParseFailure([&] { c.fRead(b); });
+    EXPECT_THAT(message, HasSubstr(c.fInMessage)) << c.fName;
+    if (std::string(c.fName) != "unknown unit") {
+      EXPECT_THAT(message, StartsWith("Branch 'n': ")) << c.fName;
+    }
+  }
+}
+
+TEST_F(BranchTest, ListsAppendAndScaleOnlyWhatTheyAppend) {
+  std::vector<double> v = {10};
+  Parse("<a unit=\"m\">1 2 3</a>").GetData(v);
+  EXPECT_THAT(v, ElementsAre(10, 1, 2, 3));
+  Parse("<a unit=\"km\"> 4\n5 </a>").GetData(v);
+  EXPECT_THAT(v, ElementsAre(10, 1, 2, 3, 4000, 5000));
+
+  std::list<double> l = {0.5};
+  Parse("<a unit=\"cm\">100 200</a>").GetData(l);
+  EXPECT_THAT(l, ElementsAre(0.5, 1, 2));
+
+  EXPECT_THAT(Parse("<a unit=\"km\">1 2</a>").Get<std::vector<double>>(), ElementsAre(1000, 2000));
+  EXPECT_TRUE(Parse("<a unit=\"km\">  </a>").Get<std::vector<double>>().empty());
+
+  std::vector<bool> bools;
+  Parse("<a>1 0 true false</a>").GetData(bools);
+  EXPECT_THAT(bools, ElementsAre(true, false, true, false));
+  std::list<bool> boolList;
+  Parse("<a>0</a>").GetData(boolList);
+  EXPECT_THAT(boolList, ElementsAre(false));
+
+  std::vector<std::string> words = {"old"};
+  Parse("<a unit=\"km\"> one\ttwo  3 </a>").GetData(words);
+  EXPECT_THAT(words, ElementsAre("old", "one", "two", "3"));
+  std::list<std::string> wordList;
+  Parse("<a>x</a>").GetData(wordList);
+  EXPECT_THAT(wordList, ElementsAre("x"));
+
+  std::string text;
+  Parse("<a unit=\"km\"> 1 2 </a>").GetData(text);
+  EXPECT_EQ(text, "1 2");
+}
+
+TEST_F(BranchTest, TimeStampsAreReadFromUTCTexts) {
+  const TimeStamp expected = UTCDateTime(2004, 3, 7, 5, 6, 7, 0).GetTimeStamp();
+  TimeStamp t;
+  Parse("<t> 2004-03-07T05:06:07Z </t>").GetData(t);
+  EXPECT_EQ(t, expected);
+
+  std::vector<TimeStamp> v = {TimeStamp()};
+  Parse("<t>2004-03-07T05:06:07Z\n 2016-12-31T23:59:60Z</t>").GetData(v);
+  ASSERT_EQ(v.size(), 3u);
+  EXPECT_EQ(v[1], expected);
+  EXPECT_EQ(v[2].GetGPSSecond(), 1167264017u);
+
+  // a date-time that its own parser refuses throws that parser's exception
+  EXPECT_THROW(Parse("<t>2004-13-07T05:06:07Z</t>").GetData(t), TovraException);
+}
+
+TEST_F(BranchTest, TabulatedFunctionComesFromItsChildren) {
+  TabulatedFunction table;
+  table.PushBack(-1, -1);
+  Parse(
+      "<f><x unit=\"km\">1 2 3</x><y unit=\"cm\">100 200 300 400</y>"
+      "<scaleY unit=\"m\">2</scaleY></f>")
+      .GetData(table);
+  ASSERT_EQ(table.GetNPoints(), 3u);
+  for (unsigned int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(table.GetX(i), (i + 1) * kilometer) << i;
+    EXPECT_DOUBLE_EQ(table.GetY(i), 2 * (i + 1.)) << i;
+  }
+
+  Parse("<f><x>1 2</x><y>5 6</y></f>").GetData(table);
+  ASSERT_EQ(table.GetNPoints(), 2u);
+  EXPECT_EQ(table.GetY(1), 6);
+
+  EXPECT_EQ(ParseFailure([&] { Parse("<f><y>5 6</y></f>").GetData(table); }),
+            "Operating on null-Branch. Child 'x' in branch 'f' not found");
+  EXPECT_EQ(ParseFailure([&] { Parse("<f><x>1 2 3</x><y>5 6</y></f>").GetData(table); }),
+            "Branch 'f' holds 3 x values but only 2 y values");
+}
+
+TEST_F(BranchTest, CloneIsAnIndependentCopyOfTheSubtree) {
+  Branch clone;
+  std::string original;
+  {
+    const Reader reader(ReaderStringInput("<top><part id=\"1\"><v unit=\"km\">1.5</v><!-- note "
+                                          "--><w><![CDATA[a<b]]></w></part></top>"),
+                        Reader::eNONE);
+    const Branch part = reader.GetTopBranch().GetChild("part", "id=1");
+    original = part.String();
+    clone = part.Clone();
+    EXPECT_NE(clone, part);
+  }
+  EXPECT_EQ(original,
+            "<part id=\"1\"><v unit=\"km\">1.5</v><!-- note --><w><![CDATA[a<b]]></w></part>");
+  EXPECT_EQ(clone.String(), original);
+  EXPECT_EQ(clone.GetName(), "part");
+  EXPECT_FALSE(clone.GetParent());
+  EXPECT_EQ(clone.GetChild("v").Get<double>(), 1500);
+  EXPECT_EQ(clone.GetChild("w").GetDataString(), "a<b");
+}
+
+TEST_F(BranchTest, RawCharacterBufferEndsTheProcess) {
+  EXPECT_EXIT(
+      {
+        ErrorLogger::GetInstance().SetStream(std::cerr);
+        char* text = nullptr;
+        Parse("<a>x</a>").GetData(text);
+      },
+      ::testing::ExitedWithCode(1),
+      "This method requires user to call free\\(\\) after done with the char\\*! Disabled for the "
+      "moment.");
+}
