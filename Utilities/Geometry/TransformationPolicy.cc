@@ -58,7 +58,7 @@ namespace utl {
 
   template<class V>
   V
-  TransformationPolicy::operator*(const V& rhs)
+  TransformationPolicy::Apply(const V& rhs)
     const
   {
     rhs.TransformTo(fCoordinateSystem);
@@ -73,8 +73,8 @@ namespace utl {
   }
 
 
-  template Point TransformationPolicy::operator*(const Point&) const;
-  template Vector TransformationPolicy::operator*(const Vector&) const;
-  template AxialVector TransformationPolicy::operator*(const AxialVector&) const;
+  Point TransformationPolicy::operator*(const Point& rhs) const { return Apply(rhs); }
+  Vector TransformationPolicy::operator*(const Vector& rhs) const { return Apply(rhs); }
+  AxialVector TransformationPolicy::operator*(const AxialVector& rhs) const { return Apply(rhs); }
 
 }

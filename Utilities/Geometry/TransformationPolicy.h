@@ -15,6 +15,9 @@
 namespace utl {
 
   template<class Policy> class TransformerConstructor;
+  class AxialVector;
+  class Point;
+  class Vector;
 
   class TransformationPolicy : public boost::multipliable<TransformationPolicy> {
   public:
@@ -36,10 +39,12 @@ namespace utl {
 
     TransformationPolicy& operator*=(const TransformationPolicy& rhs);
 
-    // for Point, Vector and AxialVector, each by the rule of its kind; the
-    // result lies in this transformation's system
-    template<class V>
-    V operator*(const V& rhs) const;
+    // each kind by its rule: rotation and translation for a point, the linear
+    // part for a vector, its cofactor matrix for an axial vector; rhs is
+    // brought into this system in place and the result lies there
+    Point operator*(const Point& rhs) const;
+    Vector operator*(const Vector& rhs) const;
+    AxialVector operator*(const AxialVector& rhs) const;
 
   protected:
     typedef TransformerConstructor<TransformationPolicy> ProductType;
@@ -48,6 +53,10 @@ namespace utl {
     static ProductType FromTransformation(const TransformationMatrix& theTrafo, const CoordinateSystemPtr& theCS);
 
   private:
+    // one body for the three kinds
+    template<class V>
+    V Apply(const V& rhs) const;
+
     void UncheckedTransformTo(const CoordinateSystemPtr& newCoordinateSystem) const;
 
     mutable TransformationMatrix fTransformation;
