@@ -15,6 +15,14 @@ namespace utl {
                                 Evaluator::kLuminousIntensity);
   }
 
+  FunctionEvaluator::~FunctionEvaluator()
+  {
+    // CLHEP's evaluator keeps a copy of the last expression that its own
+    // destructor does not free; evaluating nothing releases it.
+    fEvaluator.evaluate(nullptr);
+  }
+
+
   double
   FunctionEvaluator::operator()(const double x)
   {

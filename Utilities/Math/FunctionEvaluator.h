@@ -16,6 +16,7 @@ namespace utl {
   class FunctionEvaluator {
   public:
     FunctionEvaluator(const std::string& function, const std::string& independentVariableName);
+    ~FunctionEvaluator();
     FunctionEvaluator(const FunctionEvaluator&) = delete;
     FunctionEvaluator& operator=(const FunctionEvaluator&) = delete;
 
