@@ -5,7 +5,10 @@
 
 #include <boost/format.hpp>
 
+#include <climits>
 #include <istream>
+#include <locale>
+#include <ostream>
 #include <sstream>
 
 using namespace std;
@@ -132,11 +135,18 @@ namespace utl {
     char minus = '?';
     char minus2 = '?';
     char tz = '?';
-    stream >> year >> minus >> month >> minus2 >> day;
+    const bool fast = CanReadFast(stream);
+    ReadField(stream, year, fast);
+    ReadField(stream, minus, fast);
+    ReadField(stream, month, fast);
+    ReadField(stream, minus2, fast);
+    ReadField(stream, day, fast);
 
     bool accepted = !stream.fail() && minus == '-' && minus2 == '-';
-    if (accepted && zone && !stream.eof())
-      accepted = (stream >> tz) && tz == 'Z';
+    if (accepted && zone && !stream.eof()) {
+      ReadField(stream, tz, fast);
+      accepted = !stream.fail() && tz == 'Z';
+    }
 
     if (!accepted) {
       ostringstream err;
@@ -147,6 +157,105 @@ namespace utl {
 
     Set(year, month, day);
     return stream;
+  }
+
+
+  bool
+  UTCDate::CanReadFast(const istream& stream)
+  {
+    return (stream.flags() & ios::basefield) == ios::dec && stream.getloc() == locale::classic();
+  }
+
+
+  namespace {
+
+    // the white space of the classic locale
+    bool
+    IsSpace(const int c)
+    {
+      return c == ' ' || (c >= '\t' && c <= '\r');
+    }
+
+
+    // What the standard sentry does: fail a stream that is not good, flush the
+    // tied stream, skip white space if asked. Returns the next character, or
+    // EOF with the stream failed.
+    int
+    Prepare(istream& stream)
+    {
+      if (!stream.good()) {
+        stream.setstate(ios::failbit);
+        return char_traits<char>::eof();
+      }
+      if (stream.tie())
+        stream.tie()->flush();
+      streambuf& buffer = *stream.rdbuf();
+      int c = buffer.sgetc();
+      if (stream.flags() & ios::skipws)
+        while (c != char_traits<char>::eof() && IsSpace(c))
+          c = buffer.snextc();
+      if (c == char_traits<char>::eof())
+        stream.setstate(ios::eofbit | ios::failbit);
+      return c;
+    }
+
+  }
+
+
+  void
+  UTCDate::ReadField(istream& stream, char& value, const bool fast)
+  {
+    if (!fast) {
+      stream >> value;
+      return;
+    }
+    const int c = Prepare(stream);
+    if (c == char_traits<char>::eof())
+      return;
+    value = char(c);
+    stream.rdbuf()->sbumpc();
+  }
+
+
+  void
+  UTCDate::ReadField(istream& stream, int& value, const bool fast)
+  {
+    if (!fast) {
+      stream >> value;
+      return;
+    }
+    const int eof = char_traits<char>::eof();
+    int c = Prepare(stream);
+    if (c == eof)
+      return;
+
+    streambuf& buffer = *stream.rdbuf();
+    const bool negative = c == '-';
+    if (c == '-' || c == '+')
+      c = buffer.snextc();
+    bool digits = false;
+    // one past the int range is enough to know it overflows
+    long magnitude = 0;
+    for (; c != eof && c >= '0' && c <= '9'; c = buffer.snextc()) {
+      digits = true;
+      if (magnitude <= 2147483648L)
+        magnitude = magnitude * 10 + (c - '0');
+    }
+
+    ios::iostate state = c == eof ? ios::eofbit : ios::goodbit;
+    const long signedValue = negative ? -magnitude : magnitude;
+    if (!digits) {
+      value = 0;
+      state |= ios::failbit;
+    } else if (signedValue > INT_MAX) {
+      value = INT_MAX;
+      state |= ios::failbit;
+    } else if (signedValue < INT_MIN) {
+      value = INT_MIN;
+      state |= ios::failbit;
+    } else
+      value = int(signedValue);
+    stream.setstate(state);
   }
 
 

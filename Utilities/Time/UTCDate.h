@@ -61,6 +61,15 @@ namespace utl {
     // reads "year-month-day", with zone also a trailing "Z" when text is left
     std::istream& Parse(std::istream& stream, bool zone);
 
+    // Whether the field readers below may take their fast path: the classic
+    // locale and decimal integers, where it gives what the standard extraction
+    // gives.
+    static bool CanReadFast(const std::istream& stream);
+    // stream >> value, values and stream state included; without the standard
+    // extraction's facet look-ups when fast
+    static void ReadField(std::istream& stream, int& value, bool fast);
+    static void ReadField(std::istream& stream, char& value, bool fast);
+
     int fYear = 0;
     int fMonth = 0;
     int fDay = 0;

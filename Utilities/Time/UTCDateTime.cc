@@ -109,6 +109,10 @@ namespace utl {
   UTCDateTime::CheckHMS(const int hour, const int minute, const int second,
                         const double nanosecond)
   {
+    if (hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 60 &&
+        nanosecond >= 0 && nanosecond < 1e9)
+      return;
+
     ostringstream err;
     err << "UTCDateTime: ";
     if (hour < 0 || hour > 23)
@@ -117,10 +121,8 @@ namespace utl {
       err << "minute " << minute << " not in range 0-59";
     else if (second < 0 || second > 60)
       err << "second " << second << " not in range 0-59(60)";
-    else if (!(nanosecond >= 0 && nanosecond < 1e9))
-      err << "nanosecond " << nanosecond << " not in range 0-1000000000";
     else
-      return;
+      err << "nanosecond " << nanosecond << " not in range 0-1000000000";
     throw OutOfBoundException(err.str());
   }
 
@@ -242,14 +244,22 @@ namespace utl {
     char colon2 = '?';
     double second = 0;
     char zone = '?';
-    stream >> t >> hour >> colon >> minute >> colon2 >> second;
+    const bool fast = CanReadFast(stream);
+    ReadField(stream, t, fast);
+    ReadField(stream, hour, fast);
+    ReadField(stream, colon, fast);
+    ReadField(stream, minute, fast);
+    ReadField(stream, colon2, fast);
+    stream >> second;
 
     // The range guard keeps a NaN or a second beyond int from being converted
     // (undefined); such a text is refused like a malformed one.
     bool accepted = !stream.fail() && t == 'T' && colon == ':' && colon2 == ':' &&
                     std::fabs(second) < 2147483648.0;
-    if (accepted)
-      accepted = !(stream >> zone) || zone == 'Z';
+    if (accepted) {
+      ReadField(stream, zone, fast);
+      accepted = stream.fail() || zone == 'Z';
+    }
 
     if (!accepted) {
       ostringstream err;

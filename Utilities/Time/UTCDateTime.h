@@ -63,7 +63,9 @@ namespace utl {
     void SetHMS(int hour, int minute, int second, double nanosecond);
 
     // reads "year-month-dayThour:minute:second" with an optional trailing "Z";
-    // the second may carry a fraction, rounded to the nearest nanosecond
+    // the second may carry a fraction, rounded to the nearest nanosecond. The
+    // date is stored as soon as it is read, so a refused time of day leaves
+    // the new date with the old time of day.
     std::istream& Parse(std::istream& stream);
 
     friend std::istream& operator>>(std::istream& is, UTCDateTime& dt);
@@ -78,8 +80,9 @@ namespace utl {
   // writes GetInXMLFormat()
   std::ostream& operator<<(std::ostream& os, const UTCDateTime& dt);
 
-  // a malformed text throws OutOfBoundException; an absent zone leaves the
-  // stream good
+  // A malformed text throws OutOfBoundException (a malformed date logged, the
+  // rest not); an absent zone leaves the stream good. A second that no int
+  // holds (or NaN) is refused like malformed text, before any conversion.
   std::istream& operator>>(std::istream& is, UTCDateTime& dt);
 
 }

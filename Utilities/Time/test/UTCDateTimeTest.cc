@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <limits>
+#include <locale>
 #include <sstream>
 #include <string>
 
@@ -327,6 +328,55 @@ namespace {
     std::istringstream end("2004-03-07T05:06:07");
     end >> first;
     EXPECT_FALSE(end.fail());
+  }
+
+
+  // the outcome of reading one date-time: the fields or the refusal, then the
+  // stream state and what is left unread
+  std::string
+  Outcome(const std::string& text, const bool classic, const bool skipws)
+  {
+    std::istringstream is(text);
+    if (!classic)
+      // same rules as the classic locale, but another locale object: this
+      // takes the standard extraction
+      is.imbue(std::locale(std::locale::classic(), new std::numpunct<char>));
+    if (!skipws)
+      is >> std::noskipws;
+    std::string result;
+    try {
+      UTCDateTime dt;
+      is >> dt;
+      result = Fields(dt);
+    } catch (const OutOfBoundException& e) {
+      result = e.GetMessage();
+    }
+    is.clear();
+    std::string rest;
+    std::getline(is, rest, '\0');
+    return result + " | rest=" + rest;
+  }
+
+
+  TEST(UTCDateTime, FastFieldReadingAgreesWithStandardExtraction)
+  {
+    TakeLog();
+    const char* const texts[] = {
+      "2004-03-07T05:06:07Z", "2004-03-07T05:06:07", "2004-3-7T5:6:7.25Z rest",
+      " \t\n2004 - 03 -07 T 05 : 06 : 07 Z", "+2004-+3-+7T+5:+6:+7Z", "2004--03-07T05:06:07Z",
+      "-2004-03-07T05:06:07Z", "2147483647-12-31T23:59:59Z", "2147483648-12-31T23:59:59Z",
+      "99999999999-01-01T00:00:00Z", "2004-03-07T2147483648:06:07Z", "2004-03-07T-1:06:07Z",
+      "2004-03-07T05:-2147483649:07Z", "2004-03-07T05:06:07.5x", "2004-03-07T05:06:07 Z",
+      "2004-03-07T05:06:07\tx", "2004-03-07T05:06", "2004-03-07T", "2004-03-07", "2004-03",
+      "2004", "-", "+", "", "   ", "x2004-03-07T05:06:07Z", "2004-03-07T05:06:07ZZ",
+      "2016-12-31T23:59:60.999999999Z", "2004-03-07T05:06:07e", "2004-03-07T05:06:07.",
+      "0002004-0003-0007T0005:0006:0007Z",
+    };
+    for (const char* const text : texts)
+      for (const bool skipws : { true, false })
+        EXPECT_EQ(Outcome(text, true, skipws), Outcome(text, false, skipws))
+          << '"' << text << "\" skipws=" << skipws;
+    TakeLog();
   }
 
 
