@@ -1,12 +1,11 @@
 #ifndef _utl_TovraUnitParser_h_
 #define _utl_TovraUnitParser_h_
 
-// The process-wide evaluator of the "unit" attributes of configuration values,
-// over the built-in table of 99 unit, derived-unit and SI-prefix names (values
-// in the internal unit system, so Parse("m") is 1 and Parse("1/s") is 1e-9).
-// Prefixes are separate names joined by multiplication (milli*volt). A failure
-// is logged and thrown as XMLParseException; Status and GetFormattedError then
-// describe it. Created at the first GetInstance; one thread at a time.
+// The process-wide evaluator of "unit" attributes over the built-in table of 99
+// unit and SI-prefix names, in internal units (Parse("1/s") is 1e-9); prefixes
+// are separate names (milli*volt). A failure is logged and thrown as
+// XMLParseException, then Status and GetFormattedError describe it. Created at
+// the first GetInstance; one thread at a time.
 
 #include <utl/Singleton.h>
 #include <utl/UnitEvaluator.h>

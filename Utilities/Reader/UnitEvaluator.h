@@ -1,14 +1,11 @@
 #ifndef _utl_UnitEvaluator_h_
 #define _utl_UnitEvaluator_h_
 
-// Evaluates unit expressions (see UnitGrammar) against a table of names whose
-// values are in the internal unit system. A failure is logged at error severity
-// and thrown as XMLParseException with a message that shows the text and a
-// caret under the failing character; the status and position stay readable
-// until the next evaluation. The last few texts that succeeded are remembered
-// with their values, so a repeated text skips the parse; failures are always
-// parsed, logged and thrown again. The state changes inside the const
-// Evaluate, so one evaluator serves one thread at a time.
+// Evaluates unit expressions (UnitGrammar) against a table of names, values in
+// the internal units. A failure is logged and thrown as XMLParseException with a
+// caret under the failing character; status and position stay until the next
+// call. Brackets deeper than 100 levels are refused (eBracket). Recent successful
+// texts are remembered; failures are parsed and logged anew. One thread at a time.
 
 #include <utl/UnitGrammar.h>
 
@@ -24,6 +21,9 @@ namespace utl {
 
     // The evaluator keeps a reference: the table must outlive it.
     explicit UnitEvaluator(const SymbolTable& table);
+    // A copy's grammar would still write into the original's value and status.
+    UnitEvaluator(const UnitEvaluator&) = delete;
+    UnitEvaluator& operator=(const UnitEvaluator&) = delete;
 
     // The value of the expression, or XMLParseException.
     double Evaluate(const std::string& expression) const;

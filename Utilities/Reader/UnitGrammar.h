@@ -1,12 +1,11 @@
 #ifndef _utl_UnitGrammar_h_
 #define _utl_UnitGrammar_h_
 
-// The language of unit expressions such as "g/cm3", "1/ns" or "kg*m/s^2":
-// numbers and names joined by "*" and "/" (left to right) and "^" (tighter, also
-// left to right, so 2^3^2 is 64), with brackets; a sign exists only inside a
-// number. Names are looked up in a table; a missing name sets the error flag to
-// eLookup and counts as 1 so that the parse goes on. The arithmetic is not
-// guarded: m/0 is infinite. Blanks (isspace) may stand between tokens.
+// The language of unit expressions ("g/cm3", "kg*m/s^2"): numbers and names
+// joined by "*", "/" and the tighter "^", all grouping from the left (2^3^2 is
+// 64), with brackets; a sign exists only inside a number. A name missing from
+// the table sets eLookup and counts as 1, so the parse goes on. No guards: m/0
+// is infinite. Blanks (isspace) may stand between tokens.
 
 // With sanitizers on, g++ 12 sees spirit's empty optional match values as
 // possibly uninitialised; they are never read while empty.
