@@ -1,9 +1,8 @@
-// A formula text in one named variable, callable as a function of a double.
-// The formula is handed to CLHEP's expression evaluator with the standard
-// mathematical functions and the library's internal units, so "2*m" is 2 and
-// "1*s" is 1e9. The text is parsed on every call; a formula that cannot be
-// evaluated throws DoesNotComputeException (the evaluator's own report goes to
-// standard error). Not for sharing between threads: each call sets the variable.
+// A formula text in one named variable, callable as a function of a double,
+// evaluated by CLHEP's expression evaluator with the standard maths and the
+// library's internal units ("2*m" is 2, "1*s" is 1e9), parsed on every call.
+// A formula that cannot be evaluated throws DoesNotComputeException after the
+// evaluator's own report on standard error. Each call sets the variable: one thread.
 #ifndef _utl_FunctionEvaluator_h_
 #define _utl_FunctionEvaluator_h_
 

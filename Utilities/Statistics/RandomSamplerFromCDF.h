@@ -1,10 +1,8 @@
-// Draws from a tabulated cumulative distribution by inverting it with linear
-// interpolation (a piecewise-constant density between the points; two equal x
-// with different values make a point mass). The table must have at least two
-// points, start at exactly 0, never decrease and end at a positive finite value;
-// it is normalised to end at exactly 1. A faulty table throws
-// InvalidConfigurationException at construction (a decreasing one also writes
-// its first offending pair and a dump of the table to standard error).
+// Draws from a tabulated cumulative distribution by linear inversion (two equal
+// x with different values make a point mass). The table needs two points or more,
+// must start at exactly 0, never decrease and end positive and finite; it is
+// scaled to end at exactly 1. Else InvalidConfigurationException at construction
+// (a decrease also writes the offending pair and a table dump to standard error).
 #ifndef _utl_RandomSamplerFromCDF_h_
 #define _utl_RandomSamplerFromCDF_h_
 

@@ -1,11 +1,8 @@
-// Draws from a tabulated probability density: the density is integrated into
-// a normalised cumulative distribution, which is then inverted. Three readings
-// of the table: eLinear (linear between the points, inverted exactly), eStep
-// (y[i] is the weight of [x[i], x[i+1]), spread evenly over it; the last y is
-// unused) and eDiscrete (point masses y[i] at x[i]). A table with too few
-// points or a total that is not positive and finite throws
-// InvalidConfigurationException at construction; so does a negative density
-// that makes the cumulative distribution decrease.
+// Draws from a tabulated density, integrated into a normalised cumulative
+// distribution and inverted: eLinear (linear between the points, inverted
+// exactly), eStep (y[i] is the weight of [x[i], x[i+1]), whatever its width; the
+// last y is unused) or eDiscrete (masses y[i] at x[i]). Too few points, or a total
+// not positive and finite, throw InvalidConfigurationException at construction.
 #ifndef _utl_RandomSamplerFromPDF_h_
 #define _utl_RandomSamplerFromPDF_h_
 
@@ -32,12 +29,12 @@ namespace utl {
     };
 
     RandomSamplerFromPDF(const std::vector<double>& x, const std::vector<double>& y,
-                         InterpolationType type = eLinear);
-    explicit RandomSamplerFromPDF(const TabulatedFunction& pdf, InterpolationType type = eLinear);
+                         InterpolationType type);
+    explicit RandomSamplerFromPDF(const TabulatedFunction& pdf, InterpolationType type);
     // The values on an equally spaced grid over [0, 1] (see Init).
-    explicit RandomSamplerFromPDF(const std::vector<double>& y, InterpolationType type = eLinear);
+    explicit RandomSamplerFromPDF(const std::vector<double>& y, InterpolationType type);
     explicit RandomSamplerFromPDF(const std::map<double, double>& pdf,
-                                  InterpolationType type = eLinear);
+                                  InterpolationType type);
     // A formula in independentVariableName, tabulated at bins points from min
     // to max and read as a linear density.
     RandomSamplerFromPDF(const std::string& function, const std::string& independentVariableName,

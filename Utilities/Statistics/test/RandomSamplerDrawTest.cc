@@ -22,7 +22,7 @@ namespace {
 
   TEST(RandomSampler, ShootMapsOneFlatDrawOfTheEngine)
   {
-    const RandomSamplerFromPDF pdf({ 0, 1 }, { 0, 1 });
+    const RandomSamplerFromPDF pdf({ 0, 1 }, { 0, 1 }, RandomSamplerFromPDF::eLinear);
     RandomEngineOwner owner(kSeed);
     CLHEP::MTwistEngine reference(kSeed);
     for (int i = 0; i < 100; ++i)
@@ -52,19 +52,20 @@ namespace {
   // flipped root gives mean 1/3).
   TEST(RandomSampler, DrawsMatchTheMeanAndMedianOfALinearDensity)
   {
+    typedef RandomSamplerFromPDF PDF;
     struct Case {
       const char* fName;
-      RandomSamplerFromPDF fSampler;
+      PDF fSampler;
       double fMean;
       double fMedian;
     };
     const Case cases[] = {
       // density 2x on [0, 1]: mean 2/3, median sqrt(1/2)
-      { "rising", RandomSamplerFromPDF({ 0, 1 }, { 0, 1 }), 2. / 3, std::sqrt(0.5) },
+      { "rising", PDF({ 0, 1 }, { 0, 1 }, PDF::eLinear), 2. / 3, std::sqrt(0.5) },
       // density 2(1 - x): mean 1/3, median 1 - sqrt(1/2)
-      { "falling", RandomSamplerFromPDF({ 0, 1 }, { 1, 0 }), 1. / 3, 1 - std::sqrt(0.5) },
+      { "falling", PDF({ 0, 1 }, { 1, 0 }, PDF::eLinear), 1. / 3, 1 - std::sqrt(0.5) },
       // density (1 + x)/4 on [0, 2]: mean 7/6, median sqrt(5) - 1
-      { "sloped", RandomSamplerFromPDF("1 + x", 0, 2, 2), 7. / 6, std::sqrt(5.) - 1 },
+      { "sloped", PDF("1 + x", 0, 2, 2), 7. / 6, std::sqrt(5.) - 1 },
     };
     for (const Case& c : cases) {
       RandomEngineOwner owner(kSeed);

@@ -52,14 +52,16 @@ namespace {
       double (*fInverse)(double);
     };
     const Case cases[] = {
-      { "constant on [0, 2]", PDF({ 0, 2 }, { 1, 1 }), [](double u) { return 2 * u; } },
-      { "rising on [0, 1]", PDF({ 0, 1 }, { 0, 1 }), [](double u) { return std::sqrt(u); } },
-      { "falling on [0, 1]", PDF({ 0, 1 }, { 2, 0 }),
+      { "constant on [0, 2]", PDF({ 0, 2 }, { 1, 1 }, PDF::eLinear),
+        [](double u) { return 2 * u; } },
+      { "rising on [0, 1]", PDF({ 0, 1 }, { 0, 1 }, PDF::eLinear),
+        [](double u) { return std::sqrt(u); } },
+      { "falling on [0, 1]", PDF({ 0, 1 }, { 2, 0 }, PDF::eLinear),
         [](double u) { return 1 - std::sqrt(1 - u); } },
       // density 1 + x on [0, 2]: cumulative (x + x^2/2) / 4
-      { "sloped, unnormalised", PDF({ 0, 2 }, { 1, 3 }),
+      { "sloped, unnormalised", PDF({ 0, 2 }, { 1, 3 }, PDF::eLinear),
         [](double u) { return -1 + std::sqrt(1 + 8 * u); } },
-      { "rising over two intervals", PDF({ 0, 0.5, 1 }, { 0, 1, 2 }),
+      { "rising over two intervals", PDF({ 0, 0.5, 1 }, { 0, 1, 2 }, PDF::eLinear),
         [](double u) { return std::sqrt(u); } },
       { "rising, formula", PDF("x", 0, 1, 7), [](double u) { return std::sqrt(u); } },
       { "rising, formula in E", PDF("5*E", "E", 0, 1, 2),
@@ -84,7 +86,7 @@ namespace {
     EXPECT_DOUBLE_EQ(step.GetInverseCDF(0.625), 0.75);
     EXPECT_EQ(step.GetInverseCDF(1), 1);
     // linear from 0 to 1 on [0, 1]
-    const PDF linear(std::vector<double>{ 0, 0.5, 1 });
+    const PDF linear(std::vector<double>{ 0, 0.5, 1 }, PDF::eLinear);
     EXPECT_DOUBLE_EQ(linear.GetInverseCDF(0.25), 0.5);
     EXPECT_EQ(linear.GetInverseCDF(1), 1);
   }
@@ -99,7 +101,7 @@ namespace {
     EXPECT_EQ(discrete.GetInverseCDF(0.2), 1);
     EXPECT_EQ(discrete.GetInverseCDF(0.5), 2);
     // linear: density 1 on [0, 1], then rising to 5 on [1, 2]; total 4
-    const PDF linear(table);
+    const PDF linear(table, PDF::eLinear);
     EXPECT_DOUBLE_EQ(linear.GetInverseCDF(0.25), 1);
     EXPECT_DOUBLE_EQ(linear.GetInverseCDF(0.125), 0.5);
     const TabulatedFunction empty;
@@ -113,7 +115,7 @@ namespace {
     const PDF discrete(density, PDF::eDiscrete);
     EXPECT_EQ(discrete.GetInverseCDF(0.2), 1);
     EXPECT_EQ(discrete.GetInverseCDF(0.3), 2);
-    const PDF linear(std::map<double, double>{ { 1, 1 }, { 0, 0 } });
+    const PDF linear(std::map<double, double>{ { 1, 1 }, { 0, 0 } }, PDF::eLinear);
     EXPECT_DOUBLE_EQ(linear.GetInverseCDF(0.25), 0.5);
   }
 
@@ -127,7 +129,7 @@ namespace {
       double fLast;
     };
     const Case cases[] = {
-      { "linear", PDF({ -1, 0, 4 }, { 1, 2, 1 }), -1, 4 },
+      { "linear", PDF({ -1, 0, 4 }, { 1, 2, 1 }, PDF::eLinear), -1, 4 },
       { "step", PDF({ -1, 0, 4 }, { 1, 2, 1 }, PDF::eStep), -1, 4 },
       { "discrete", PDF({ -1, 0, 4 }, { 1, 2, 1 }, PDF::eDiscrete), -1, 4 },
     };
@@ -247,7 +249,7 @@ namespace {
     for (std::size_t t = 0; t < xs.size(); ++t) {
       const std::vector<double>& x = xs[t];
       const std::vector<double>& y = ys[t];
-      const PDF pdf(x, y);
+      const PDF pdf(x, y, PDF::eLinear);
       // the cumulative values as the sampler computes them
       std::vector<double> cumulative(x.size(), 0);
       double sum = 0;
@@ -275,7 +277,8 @@ namespace {
 
   TEST(RandomSamplerFromPDF, CopiesOwnTheirCumulativeSampler)
   {
-    auto original = std::make_unique<PDF>(std::vector<double>{ 0, 1 }, std::vector<double>{ 0, 1 });
+    auto original = std::make_unique<PDF>(std::vector<double>{ 0, 1 }, std::vector<double>{ 0, 1 },
+                                          PDF::eLinear);
     const PDF copy(*original);
     PDF assigned({ 0, 1 }, { 1, 3 }, PDF::eDiscrete);
     assigned = *original;
