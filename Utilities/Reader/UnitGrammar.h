@@ -10,7 +10,9 @@
 // With sanitizers on, g++ 12 sees spirit's empty optional match values as
 // possibly uninitialised; they are never read while empty.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #include <boost/spirit/include/classic_closure.hpp>
 #include <boost/spirit/include/classic_core.hpp>
