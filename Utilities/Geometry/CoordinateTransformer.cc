@@ -3,10 +3,6 @@
 #include <utl/BaseCSPolicy.h>
 #include <utl/GeometryException.h>
 
-#include <vector>
-
-using namespace std;
-
 namespace utl {
 
   // Constant-initialised (empty) before any dynamic initialiser of any
@@ -50,7 +46,7 @@ namespace utl {
     fLastTransformation.reset();
     fLastInverseTransformation.reset();
     fLastTarget = target;
-    const CoordinateSystemPtr base = FindCommonBase(target);
+    const CoordinateTransformer* const base = FindCommonBase(*target);
     fLastTransformation.emplace(target->CollectTransformationFrom(base) *
                                 CollectTransformationFrom(base).Inverse());
     return *fLastTransformation;
@@ -71,14 +67,14 @@ namespace utl {
 
 
   TransformationMatrix
-  CoordinateTransformer::CollectTransformationFrom(const CoordinateSystemPtr& target)
+  CoordinateTransformer::CollectTransformationFrom(const CoordinateTransformer* const ancestor)
     const
   {
     TransformationMatrix result = fTransformation;
-    const CoordinateTransformer* cs =
-      fReferenceSystem ? fReferenceSystem.get() : GetRootCoordinateSystem().get();
+    // only the root has no reference
+    const CoordinateTransformer* cs = fReferenceSystem ? fReferenceSystem.get() : this;
     // the root ends every chain, and its own transformation is the identity
-    while (cs != target.get() && cs->fReferenceSystem) {
+    while (cs != ancestor && cs->fReferenceSystem) {
       result *= cs->fTransformation;
       cs = cs->fReferenceSystem.get();
     }
@@ -86,23 +82,21 @@ namespace utl {
   }
 
 
-  CoordinateSystemPtr
-  CoordinateTransformer::FindCommonBase(const CoordinateSystemPtr& other)
+  const CoordinateTransformer*
+  CoordinateTransformer::FindCommonBase(const CoordinateTransformer& other)
     const
   {
-    // the root has no reference, so it is never part of a chain
-    vector<const CoordinateTransformer*> chain;
-    for (const CoordinateTransformer* cs = fReferenceSystem.get();
+    // The chains are a few nodes long: walking this node's chain again for
+    // every ancestor of other costs less than collecting it into a container.
+    // The root has no reference, so it is never part of a chain.
+    for (const CoordinateTransformer* cs = other.fReferenceSystem.get();
          cs && cs->fReferenceSystem; cs = cs->fReferenceSystem.get())
-      chain.push_back(cs);
-
-    for (CoordinateSystemPtr cs = other->fReferenceSystem;
-         cs && cs->fReferenceSystem; cs = cs->fReferenceSystem)
-      for (const CoordinateTransformer* const mine : chain)
-        if (mine == cs.get())
+      for (const CoordinateTransformer* mine = fReferenceSystem.get();
+           mine && mine->fReferenceSystem; mine = mine->fReferenceSystem.get())
+        if (mine == cs)
           return cs;
 
-    return GetRootCoordinateSystem();
+    return nullptr;
   }
 
 }

@@ -80,10 +80,10 @@ namespace utl {
     const TransformationMatrix& UpdateTransformationTo(const CoordinateSystemPtr& target) const;
     const TransformationMatrix& UpdateInverseTransformationTo(const CoordinateSystemPtr& target) const;
 
-    // from the ancestor target (the root or an ancestor) to this node
-    TransformationMatrix CollectTransformationFrom(const CoordinateSystemPtr& target) const;
-    // the nearest ancestor shared with other, else the root
-    CoordinateSystemPtr FindCommonBase(const CoordinateSystemPtr& other) const;
+    // from ancestor (null for the root) to this node
+    TransformationMatrix CollectTransformationFrom(const CoordinateTransformer* ancestor) const;
+    // the nearest ancestor shared with other; null for the root
+    const CoordinateTransformer* FindCommonBase(const CoordinateTransformer& other) const;
 
     TransformationMatrix fTransformation;
     CoordinateSystemPtr fReferenceSystem;
