@@ -32,7 +32,7 @@ namespace utl {
       return;
     }
 
-    fCoefficients.resize(Index(n + 1, 0), 0);
+    fCoefficients.resize(Index(std::size_t(n) + 1, 0), 0);
 
     if (n < fMaxN + 1) {
       fMaxN = n;

@@ -23,9 +23,9 @@ namespace utl {
 
     BinomialCoefficients(const int n = kInitialRows);
 
-    // Index of entry (n, k); 64-bit so that large rows do not overflow.
-    static std::size_t Index(const int n, const int k)
-    { return std::size_t(n) * (std::size_t(n) + 1) / 2 + std::size_t(k); }
+    // Index of entry (n, k), in 64 bits: n(n+1)/2 passes 2^31 from row 65536 on.
+    static std::size_t Index(const std::size_t n, const std::size_t k)
+    { return n * (n + 1) / 2 + k; }
 
     double& GetUnchecked(const int n, const int k) { return fCoefficients[Index(n, k)]; }
     void Generate(const int n);
