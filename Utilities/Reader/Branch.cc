@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <boost/lexical_cast.hpp>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -147,6 +148,53 @@ namespace utl {
     bool
     Extract(std::istream& is, std::string& word) {
       return bool(is >> word);
+    }
+
+    // Reads one double as stream extraction with the default flags does:
+    // blanks skipped, then the longest text of the form [+-]digits[.digits]
+    // [(e|E)[+-]digits], which must hold a digit before any exponent and one
+    // after the "e". This spares the stream's locale look-ups on every number,
+    // which cost more than the conversion. Returns false, p unchanged, when
+    // no number starts at p.
+    bool
+    ReadDouble(const char*& p, const char* const end, double& value) {
+      const auto isDigit = [](const char c) { return c >= '0' && c <= '9'; };
+      const char* q = p;
+      while (q != end && std::isspace(static_cast<unsigned char>(*q))) ++q;
+      const char* const begin = q;
+      if (q != end && (*q == '+' || *q == '-')) ++q;
+      bool mantissa = false;
+      for (; q != end && isDigit(*q); ++q) mantissa = true;
+      if (q != end && *q == '.')
+        for (++q; q != end && isDigit(*q); ++q) mantissa = true;
+      if (!mantissa) return false;
+      if (q != end && (*q == 'e' || *q == 'E')) {
+        ++q;
+        if (q != end && (*q == '+' || *q == '-')) ++q;
+        if (q == end || !isDigit(*q)) return false;
+        while (q != end && isDigit(*q)) ++q;
+      }
+      // from_chars takes no "+"; what it reads is strtod's form otherwise
+      const char* const first = *begin == '+' ? begin + 1 : begin;
+      const auto result = std::from_chars(first, q, value);
+      if (result.ec != std::errc() || result.ptr != q) {
+        // Out of range: the stream gives 0 or a denormal for an underflow
+        // and fails on an overflow; ask it.
+        std::istringstream is(std::string(begin, q));
+        if (!(is >> value)) return false;
+      }
+      p = q;
+      return true;
+    }
+
+    // One stream for all reads: constructing a stream sets up its locale,
+    // which costs more than reading a number. Reads never nest.
+    std::istringstream&
+    StreamOver(const std::string& text) {
+      static std::istringstream stream;
+      stream.clear();
+      stream.str(text);
+      return stream;
     }
 
     TimeStamp
@@ -476,10 +524,15 @@ namespace utl {
   void
   Branch::CastData(T& t) const {
     const std::string text = GetDataString();
-    std::istringstream is(text);
     // an empty text or one that does not start with a value would leave t
     // at whatever the extraction stored
-    if (!Extract(is, t))
+    bool read;
+    if constexpr (std::is_same_v<T, double>) {
+      const char* p = text.data();
+      read = ReadDouble(p, p + text.size(), t);
+    } else
+      read = Extract(StreamOver(text), t);
+    if (!read)
       LogAndThrow<XMLParseException>("Branch '" + GetName() + "': could not read a value of type " +
                                      TypeName<T>() + " from \"" + text + "\"");
   }
@@ -489,13 +542,20 @@ namespace utl {
   Branch::CastData(C<T, A>& c) const {
     const std::string text = GetDataString();
     if (text.empty()) return;
-    std::istringstream is(text);
-    // The text is trimmed, so after its last item the stream is at its end;
+    // The text is trimmed, so after its last item the reading is at its end;
     // a bad item must end the loop with an error, since a failed extraction
     // never gets there.
-    for (unsigned int item = 1; !is.eof(); ++item) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::istringstream& is = StreamOver(text);
+    for (unsigned int item = 1; std::is_same_v<T, double> ? p != end : !is.eof(); ++item) {
       T value;
-      if (!Extract(is, value)) {
+      bool read;
+      if constexpr (std::is_same_v<T, double>)
+        read = ReadDouble(p, end, value);
+      else
+        read = Extract(is, value);
+      if (!read) {
         std::ostringstream msg;
         msg << "Branch '" << GetName() << "': could not read item " << item << " of \"" << text
             << "\" as a value of type " << TypeName<T>();

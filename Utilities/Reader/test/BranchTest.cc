@@ -11,6 +11,7 @@
 #include <functional>
 #include <iostream>
 #include <list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,44 @@ TEST_F(BranchTest, NumbersAreScaledByTheirUnit) {
   unsigned int u = 0;
   Parse("<a unit=\"kHz*1e9\">3</a>").GetData(u);
   EXPECT_EQ(u, 3000u);
+}
+
+TEST_F(BranchTest, DoublesAreReadAsStreamExtractionReadsThem) {
+  // The element text is read as a stream would read it; where the stream
+  // fails the branch throws.
+  const char* const texts[] = {
+      "1",    "-2.5",   "+5",    ".5",    "5.",   "-.5",   "00012", "-0",  "1E5", "1e+5",
+      "1.e5", "1e-400", "1e5e3", "1.5.3", "0x10", "2 abc", "1e",    "1e+", "1ex", ".",
+      "-",    "+",      "+-5",   "e5",    "inf",  "nan",   "1e400", "abc", "1,5",
+  };
+  for (const std::string text : texts) {
+    std::istringstream is(text);
+    double expected = 0;
+    const bool readable = bool(is >> expected);
+    const Branch b = Parse("<n unit=\"m\">" + text + "</n>");
+    if (readable)
+      EXPECT_EQ(b.Get<double>(), expected) << text;
+    else
+      EXPECT_THAT(ParseFailure([&] { b.Get<double>(); }), HasSubstr("type double")) << text;
+
+    // a list is read item by item to the end of the text
+    std::istringstream listStream(text);
+    std::vector<double> expectedList;
+    int badItem = 0;
+    for (int item = 1; !listStream.eof() && !badItem; ++item) {
+      double value;
+      if (listStream >> value)
+        expectedList.push_back(value);
+      else
+        badItem = item;
+    }
+    if (!badItem)
+      EXPECT_EQ(b.Get<std::vector<double>>(), expectedList) << text;
+    else
+      EXPECT_THAT(ParseFailure([&] { b.Get<std::vector<double>>(); }),
+                  HasSubstr("item " + std::to_string(badItem) + " of"))
+          << text;
+  }
 }
 
 TEST_F(BranchTest, BoolsAreNumbersOrWords) {
