@@ -71,7 +71,8 @@ namespace {
   void
   OursPDF(benchmark::State& state)
   {
-    DrawOurs(state, utl::RandomSamplerFromPDF(kTable.fX, kTable.fDensity));
+    DrawOurs(state, utl::RandomSamplerFromPDF(kTable.fX, kTable.fDensity,
+                                              utl::RandomSamplerFromPDF::eLinear));
   }
 
 
