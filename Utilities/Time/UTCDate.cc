@@ -6,10 +6,14 @@
 #include <boost/format.hpp>
 
 #include <climits>
+#include <cstdlib>
+#include <limits>
 #include <istream>
 #include <locale>
 #include <ostream>
 #include <sstream>
+
+#include <locale.h>
 
 using namespace std;
 
@@ -255,6 +259,80 @@ namespace utl {
       state |= ios::failbit;
     } else
       value = int(signedValue);
+    stream.setstate(state);
+  }
+
+
+  void
+  UTCDate::ReadField(istream& stream, double& value, const bool fast)
+  {
+    if (!fast) {
+      stream >> value;
+      return;
+    }
+    const int eof = char_traits<char>::eof();
+    int c = Prepare(stream);
+    if (c == eof)
+      return;
+
+    // Gather the characters as the standard extraction does in the classic
+    // locale: a sign, leading zeros kept as one, digits with at most one
+    // point, an exponent only after a digit, a sign right after it.
+    streambuf& buffer = *stream.rdbuf();
+    // short texts stay in the string's own buffer, nothing is allocated
+    string text;
+    const auto append = [&text](const char ch) { text.push_back(ch); };
+    if (c == '+' || c == '-') {
+      append(char(c));
+      c = buffer.snextc();
+    }
+    bool mantissa = false;
+    while (c == '0') {
+      if (!mantissa) {
+        append('0');
+        mantissa = true;
+      }
+      c = buffer.snextc();
+    }
+    bool point = false;
+    bool exponent = false;
+    while (c != eof) {
+      if (c >= '0' && c <= '9') {
+        append(char(c));
+        mantissa = true;
+      } else if (c == '.' && !point && !exponent) {
+        append('.');
+        point = true;
+      } else if ((c == 'e' || c == 'E') && !exponent && mantissa) {
+        append('e');
+        exponent = true;
+        c = buffer.snextc();
+        if (c == '+' || c == '-')
+          append(char(c));
+        else
+          continue;
+      } else
+        break;
+      c = buffer.snextc();
+    }
+
+    // the conversion the standard extraction uses, in the C locale whatever
+    // the process's C locale is
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    char* end = nullptr;
+    double v = strtod_l(text.c_str(), &end, cLocale);
+    ios::iostate state = c == eof ? ios::eofbit : ios::goodbit;
+    if (text.empty() || end != text.c_str() + text.size()) {
+      v = 0;
+      state |= ios::failbit;
+    } else if (v == numeric_limits<double>::infinity()) {
+      v = numeric_limits<double>::max();
+      state |= ios::failbit;
+    } else if (v == -numeric_limits<double>::infinity()) {
+      v = -numeric_limits<double>::max();
+      state |= ios::failbit;
+    }
+    value = v;
     stream.setstate(state);
   }
 

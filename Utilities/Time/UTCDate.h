@@ -69,6 +69,7 @@ namespace utl {
     // extraction's facet look-ups when fast
     static void ReadField(std::istream& stream, int& value, bool fast);
     static void ReadField(std::istream& stream, char& value, bool fast);
+    static void ReadField(std::istream& stream, double& value, bool fast);
 
     int fYear = 0;
     int fMonth = 0;

@@ -250,7 +250,7 @@ namespace utl {
     ReadField(stream, colon, fast);
     ReadField(stream, minute, fast);
     ReadField(stream, colon2, fast);
-    stream >> second;
+    ReadField(stream, second, fast);
 
     // The range guard keeps a NaN or a second beyond int from being converted
     // (undefined); such a text is refused like a malformed one.
