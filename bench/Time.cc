@@ -2,10 +2,9 @@
 // form, beside the C library doing the same calendar work on the same stamps:
 // gmtime_r/timegm for the conversion, strptime/timegm for the text.
 
+#include <benchmark/benchmark.h>
 #include <utl/TimeStamp.h>
 #include <utl/UTCDateTime.h>
-
-#include <benchmark/benchmark.h>
 
 #include <ctime>
 #include <random>
@@ -21,14 +20,12 @@ namespace {
 
   // GPS seconds spread over 1980 to 2048, some of them leap seconds
   const std::vector<unsigned long>&
-  GPSSeconds()
-  {
+  GPSSeconds() {
     static const std::vector<unsigned long> seconds = [] {
       std::mt19937_64 engine(4711);
       std::uniform_int_distribution<unsigned long> uniform(0, 2147483647UL);
       std::vector<unsigned long> s(4096);
-      for (auto& x : s)
-        x = uniform(engine);
+      for (auto& x : s) x = uniform(engine);
       s[0] = 46828800;
       s[1] = 1167264017;
       return s;
@@ -36,10 +33,8 @@ namespace {
     return seconds;
   }
 
-
   const std::vector<std::string>&
-  XMLTexts()
-  {
+  XMLTexts() {
     static const std::vector<std::string> texts = [] {
       std::vector<std::string> t;
       for (const unsigned long s : GPSSeconds())
@@ -49,10 +44,8 @@ namespace {
     return texts;
   }
 
-
   void
-  OursGPSToUTCAndBack(benchmark::State& state)
-  {
+  OursGPSToUTCAndBack(benchmark::State& state) {
     const auto& seconds = GPSSeconds();
     for (auto _ : state)
       for (const unsigned long s : seconds) {
@@ -63,10 +56,8 @@ namespace {
   }
   BENCHMARK(OursGPSToUTCAndBack)->Name("Ours/GPSToUTCAndBack");
 
-
   void
-  RefGmtimeTimegm(benchmark::State& state)
-  {
+  RefGmtimeTimegm(benchmark::State& state) {
     const auto& seconds = GPSSeconds();
     for (auto _ : state)
       for (const unsigned long s : seconds) {
@@ -80,10 +71,8 @@ namespace {
   }
   BENCHMARK(RefGmtimeTimegm)->Name("Ref/GmtimeTimegm");
 
-
   void
-  OursParseXML(benchmark::State& state)
-  {
+  OursParseXML(benchmark::State& state) {
     const auto& texts = XMLTexts();
     std::istringstream is;
     for (auto _ : state)
@@ -98,10 +87,8 @@ namespace {
   }
   BENCHMARK(OursParseXML)->Name("Ours/ParseXML");
 
-
   void
-  RefStrptimeTimegm(benchmark::State& state)
-  {
+  RefStrptimeTimegm(benchmark::State& state) {
     const auto& texts = XMLTexts();
     for (auto _ : state)
       for (const auto& text : texts) {
@@ -113,6 +100,6 @@ namespace {
   }
   BENCHMARK(RefStrptimeTimegm)->Name("Ref/ParseXML");
 
-}
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -50,6 +50,6 @@ namespace utl {
     friend class Singleton<LeapSeconds>;
   };
 
-}
+}  // namespace utl
 
 #endif

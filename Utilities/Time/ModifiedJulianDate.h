@@ -16,6 +16,6 @@ namespace utl {
   double ModifiedJulianDate(const UTCDateTime& dateTime);
   double ModifiedJulianDate(const TimeStamp& ts);
 
-}
+}  // namespace utl
 
 #endif

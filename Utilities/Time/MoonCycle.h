@@ -13,19 +13,11 @@ namespace utl {
 
   class MoonCycle {
   public:
-    enum LunationType {
-      eNewMoon = 0,
-      eFirstQuarter = 1,
-      eFullMoon = 2,
-      eLastQuarter = 3
-    };
+    enum LunationType { eNewMoon = 0, eFirstQuarter = 1, eFullMoon = 2, eLastQuarter = 3 };
 
-    enum LunationEpoch {
-      eJan2000 = 0,
-      eJan2004 = 1
-    };
+    enum LunationEpoch { eJan2000 = 0, eJan2004 = 1 };
 
-    MoonCycle(const TimeStamp& time) : fTime(time) { }
+    MoonCycle(const TimeStamp& time) : fTime(time) {}
 
     double GetLunation(LunationType type, LunationEpoch epoch) const;
     // the index of the last full moon at or before the time, counted from 0
@@ -36,6 +28,6 @@ namespace utl {
     const TimeStamp fTime;
   };
 
-}
+}  // namespace utl
 
 #endif

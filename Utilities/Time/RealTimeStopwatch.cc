@@ -2,34 +2,26 @@
 
 namespace utl {
 
-  RealTimeStopwatch::RealTimeStopwatch(const bool start)
-  {
-    if (start)
-      Start();
+  RealTimeStopwatch::RealTimeStopwatch(const bool start) {
+    if (start) Start();
   }
 
-
   void
-  RealTimeStopwatch::Reset()
-  {
+  RealTimeStopwatch::Reset() {
     fIsStopped = true;
     fTimeSum = 0;
   }
 
-
   void
-  RealTimeStopwatch::Start()
-  {
+  RealTimeStopwatch::Start() {
     if (fIsStopped) {
       gettimeofday(&fStart, nullptr);
       fIsStopped = false;
     }
   }
 
-
   double
-  RealTimeStopwatch::Stop()
-  {
+  RealTimeStopwatch::Stop() {
     if (!fIsStopped) {
       fTimeSum += GetRunningTime();
       fIsStopped = true;
@@ -37,22 +29,17 @@ namespace utl {
     return fTimeSum;
   }
 
-
   double
-  RealTimeStopwatch::GetTime()
-  {
+  RealTimeStopwatch::GetTime() {
     return fIsStopped ? fTimeSum : fTimeSum + GetRunningTime();
   }
 
-
   double
-  RealTimeStopwatch::GetRunningTime()
-    const
-  {
+  RealTimeStopwatch::GetRunningTime() const {
     timeval now;
     gettimeofday(&now, nullptr);
     // each difference as an integer first, so no precision is lost
     return double(now.tv_sec - fStart.tv_sec) * 1e9 + double(now.tv_usec - fStart.tv_usec) * 1000.0;
   }
 
-}
+}  // namespace utl

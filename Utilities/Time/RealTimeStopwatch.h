@@ -31,6 +31,6 @@ namespace utl {
     double fTimeSum = 0;
   };
 
-}
+}  // namespace utl
 
 #endif

@@ -5,19 +5,15 @@
 // calling thread) over repeated start/stop intervals. Runs from construction.
 // Resolution is one clock tick of times(2), typically 10 ms; results in ns.
 
-#include <ctime>
-
 #include <sys/times.h>
+
+#include <ctime>
 
 namespace utl {
 
   class Stopwatch {
   public:
-    enum CPUTime {
-      eTotal = 0,
-      eUser = 1,
-      eSystem = 2
-    };
+    enum CPUTime { eTotal = 0, eUser = 1, eSystem = 2 };
 
     Stopwatch();
 
@@ -41,6 +37,6 @@ namespace utl {
     clock_t fSystemTimeSum = 0;
   };
 
-}
+}  // namespace utl
 
 #endif

@@ -1,73 +1,54 @@
-#include <utl/TimeStamp.h>
-
+#include <sys/time.h>
 #include <utl/LogAndThrow.h>
+#include <utl/TimeStamp.h>
 #include <utl/TovraException.h>
 #include <utl/UTCDateTime.h>
 
 #include <boost/format.hpp>
-
 #include <cmath>
 #include <ostream>
 #include <sstream>
-
-#include <sys/time.h>
 
 using namespace std;
 
 namespace utl {
 
   TimeStamp
-  TimeStamp::operator+(const TimeInterval& t)
-    const
-  {
+  TimeStamp::operator+(const TimeInterval& t) const {
     return TimeStamp(long(fGPSSecond) + t.GetSecond(), fGPSNanoSecond + t.GetNanoSecond());
   }
 
-
   TimeStamp&
-  TimeStamp::operator+=(const TimeInterval& t)
-  {
+  TimeStamp::operator+=(const TimeInterval& t) {
     SetNormalized(long(fGPSSecond) + t.GetSecond(), fGPSNanoSecond + t.GetNanoSecond());
     return *this;
   }
 
-
   TimeStamp
-  TimeStamp::operator-(const TimeInterval& t)
-    const
-  {
+  TimeStamp::operator-(const TimeInterval& t) const {
     return TimeStamp(long(fGPSSecond) - t.GetSecond(), fGPSNanoSecond - t.GetNanoSecond());
   }
 
-
   TimeStamp&
-  TimeStamp::operator-=(const TimeInterval& t)
-  {
+  TimeStamp::operator-=(const TimeInterval& t) {
     SetNormalized(long(fGPSSecond) - t.GetSecond(), fGPSNanoSecond - t.GetNanoSecond());
     return *this;
   }
 
-
   TimeInterval
-  TimeStamp::operator-(const TimeStamp& ts)
-    const
-  {
+  TimeStamp::operator-(const TimeStamp& ts) const {
     // seconds first as integers, so that large stamps keep their nanoseconds
     const double seconds = double(long(fGPSSecond) - long(ts.fGPSSecond));
     return seconds * 1e9 + (fGPSNanoSecond - ts.fGPSNanoSecond);
   }
 
-
   TimeStamp
-  TimeStamp::Max()
-  {
+  TimeStamp::Max() {
     return TimeStamp(2147483647, std::nextafter(1e9, 0.));
   }
 
-
   void
-  TimeStamp::SetNormalized(long second, double nanosecond)
-  {
+  TimeStamp::SetNormalized(long second, double nanosecond) {
     // one carry step only
     if (nanosecond >= 1e9) {
       nanosecond -= 1e9;
@@ -91,20 +72,15 @@ namespace utl {
     LogAndThrow<OutOfBoundException>(err.str());
   }
 
-
   ostream&
-  operator<<(ostream& os, const TimeStamp& ts)
-  {
+  operator<<(ostream& os, const TimeStamp& ts) {
     os << UTCDateTime(ts).GetInXMLFormat() << " (UTC), ";
-    if (ts.GetGPSNanoSecond() == 0)
-      return os << boost::format("%1% (GPS)") % ts.GetGPSSecond();
+    if (ts.GetGPSNanoSecond() == 0) return os << boost::format("%1% (GPS)") % ts.GetGPSSecond();
     return os << boost::format("%1%:%2% (GPS)") % ts.GetGPSSecond() % ts.GetGPSNanoSecond();
   }
 
-
   TimeStamp
-  GetCurrentSystemTime()
-  {
+  GetCurrentSystemTime() {
     timeval now;
     gettimeofday(&now, nullptr);
     tm broken;
@@ -116,4 +92,4 @@ namespace utl {
     return dateTime.GetTimeStamp();
   }
 
-}
+}  // namespace utl

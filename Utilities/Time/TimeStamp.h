@@ -20,11 +20,20 @@ namespace utl {
     TimeStamp(const long second, const double nanosecond) { SetNormalized(second, nanosecond); }
 
     // stores both parts as given, without normalisation
-    void SetGPSTime(const unsigned long second, const double nanosecond)
-    { fGPSSecond = second; fGPSNanoSecond = nanosecond; }
+    void
+    SetGPSTime(const unsigned long second, const double nanosecond) {
+      fGPSSecond = second;
+      fGPSNanoSecond = nanosecond;
+    }
 
-    unsigned long GetGPSSecond() const { return fGPSSecond; }
-    double GetGPSNanoSecond() const { return fGPSNanoSecond; }
+    unsigned long
+    GetGPSSecond() const {
+      return fGPSSecond;
+    }
+    double
+    GetGPSNanoSecond() const {
+      return fGPSNanoSecond;
+    }
 
     TimeStamp operator+(const TimeInterval& t) const;
     TimeStamp& operator+=(const TimeInterval& t);
@@ -32,20 +41,37 @@ namespace utl {
     TimeStamp& operator-=(const TimeInterval& t);
     TimeInterval operator-(const TimeStamp& ts) const;
 
-    bool operator==(const TimeStamp& ts) const
-    { return fGPSSecond == ts.fGPSSecond && fGPSNanoSecond == ts.fGPSNanoSecond; }
-    bool operator!=(const TimeStamp& ts) const { return !operator==(ts); }
-    bool operator<(const TimeStamp& ts) const
-    {
+    bool
+    operator==(const TimeStamp& ts) const {
+      return fGPSSecond == ts.fGPSSecond && fGPSNanoSecond == ts.fGPSNanoSecond;
+    }
+    bool
+    operator!=(const TimeStamp& ts) const {
+      return !operator==(ts);
+    }
+    bool
+    operator<(const TimeStamp& ts) const {
       return fGPSSecond < ts.fGPSSecond ||
              (fGPSSecond == ts.fGPSSecond && fGPSNanoSecond < ts.fGPSNanoSecond);
     }
-    bool operator>(const TimeStamp& ts) const { return ts < *this; }
-    bool operator<=(const TimeStamp& ts) const { return !(ts < *this); }
-    bool operator>=(const TimeStamp& ts) const { return !(*this < ts); }
+    bool
+    operator>(const TimeStamp& ts) const {
+      return ts < *this;
+    }
+    bool
+    operator<=(const TimeStamp& ts) const {
+      return !(ts < *this);
+    }
+    bool
+    operator>=(const TimeStamp& ts) const {
+      return !(*this < ts);
+    }
 
     // false only at the epoch itself (0 s, 0 ns)
-    bool BoolCast() const { return fGPSSecond || fGPSNanoSecond; }
+    bool
+    BoolCast() const {
+      return fGPSSecond || fGPSNanoSecond;
+    }
 
     // 2147483647 s and the largest double below 1e9 ns
     static TimeStamp Max();
@@ -57,13 +83,12 @@ namespace utl {
     double fGPSNanoSecond = 0;
   };
 
-
   // UTC date-time in XML form, then the GPS seconds (and nanoseconds if not 0)
   std::ostream& operator<<(std::ostream& os, const TimeStamp& ts);
 
   // the system clock (microsecond resolution) as a GPS time stamp
   TimeStamp GetCurrentSystemTime();
 
-}
+}  // namespace utl
 
 #endif

@@ -1,19 +1,16 @@
-#include <utl/UTCDate.h>
-
+#include <locale.h>
 #include <utl/LogAndThrow.h>
 #include <utl/TovraException.h>
+#include <utl/UTCDate.h>
 
 #include <boost/format.hpp>
-
 #include <climits>
 #include <cstdlib>
-#include <limits>
 #include <istream>
+#include <limits>
 #include <locale>
 #include <ostream>
 #include <sstream>
-
-#include <locale.h>
 
 using namespace std;
 
@@ -27,15 +24,13 @@ namespace utl {
     // shift the result or refuse a real leap second under zones such as
     // Asia/Pontianak.
     long
-    DaysFromCivil(long year, long month)
-    {
+    DaysFromCivil(long year, long month) {
       // carry the month into [1, 12], rounding toward minus infinity
       const long m0 = month - 1;
       year += (m0 >= 0 ? m0 : m0 - 11) / 12;
       month = m0 - 12 * ((m0 >= 0 ? m0 : m0 - 11) / 12) + 1;
       // the year starts in March, so the leap day is the last day of a year
-      if (month <= 2)
-        --year;
+      if (month <= 2) --year;
       const long era = (year >= 0 ? year : year - 399) / 400;
       const long yearOfEra = year - era * 400;
       const long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5;
@@ -43,17 +38,13 @@ namespace utl {
       return era * 146097 + dayOfEra - 719468;
     }
 
-  }
+  }  // namespace
 
-
-  const char* const UTCDate::fgMonthNames[12] = {
-    "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"
-  };
-
+  const char* const UTCDate::fgMonthNames[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                 "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 
   void
-  UTCDate::Set(const int year, const int month, const int day)
-  {
+  UTCDate::Set(const int year, const int month, const int day) {
     if (year < 1980 || (year == 1980 && month == 1 && day < 6))
       LogAndThrow<OutOfBoundException>("Date before GPS epoch");
 
@@ -75,43 +66,30 @@ namespace utl {
     fDay = day;
   }
 
-
   string
-  UTCDate::GetInTovraFormat()
-    const
-  {
+  UTCDate::GetInTovraFormat() const {
     // an unset date has month 0, which has no name to index
     const char* const month = fMonth >= eJan && fMonth <= eDec ? fgMonthNames[fMonth - 1] : "???";
     return str(boost::format("%|1$02| %2% %|3$4|") % fDay % month % fYear);
   }
 
-
   string
-  UTCDate::GetInXMLFormat()
-    const
-  {
+  UTCDate::GetInXMLFormat() const {
     return GetInXMLFormatZone("Z");
   }
 
-
   string
-  UTCDate::GetInXMLFormatZone(const char* const zone)
-    const
-  {
+  UTCDate::GetInXMLFormatZone(const char* const zone) const {
     return str(boost::format("%1%-%|2$02|-%|3$02|%4%") % fYear % fMonth % fDay % zone);
   }
 
-
   UTCDate
-  UTCDate::GetGPSEpoch()
-  {
+  UTCDate::GetGPSEpoch() {
     return UTCDate(1980, eJan, 6);
   }
 
-
   UTCDate
-  UTCDate::GetUnixEpoch()
-  {
+  UTCDate::GetUnixEpoch() {
     UTCDate date;
     date.fYear = 1970;
     date.fMonth = eJan;
@@ -119,20 +97,16 @@ namespace utl {
     return date;
   }
 
-
   time_t
-  UTCDate::GetUnixSecond(const int year, const int month, const int day,
-                         const int hour, const int minute, const int second)
-  {
+  UTCDate::GetUnixSecond(const int year, const int month, const int day, const int hour,
+                         const int minute, const int second) {
     // 64-bit throughout, so any int fields stay exact
     const long days = DaysFromCivil(year, month) + (long(day) - 1);
     return ((days * 24 + hour) * 60 + minute) * 60 + second;
   }
 
-
   istream&
-  UTCDate::Parse(istream& stream, const bool zone)
-  {
+  UTCDate::Parse(istream& stream, const bool zone) {
     int year = 0;
     int month = 0;
     int day = 0;
@@ -163,87 +137,70 @@ namespace utl {
     return stream;
   }
 
-
   bool
-  UTCDate::CanReadFast(const istream& stream)
-  {
+  UTCDate::CanReadFast(const istream& stream) {
     return (stream.flags() & ios::basefield) == ios::dec && stream.getloc() == locale::classic();
   }
-
 
   namespace {
 
     // the white space of the classic locale
     bool
-    IsSpace(const int c)
-    {
+    IsSpace(const int c) {
       return c == ' ' || (c >= '\t' && c <= '\r');
     }
-
 
     // What the standard sentry does: fail a stream that is not good, flush the
     // tied stream, skip white space if asked. Returns the next character, or
     // EOF with the stream failed.
     int
-    Prepare(istream& stream)
-    {
+    Prepare(istream& stream) {
       if (!stream.good()) {
         stream.setstate(ios::failbit);
         return char_traits<char>::eof();
       }
-      if (stream.tie())
-        stream.tie()->flush();
+      if (stream.tie()) stream.tie()->flush();
       streambuf& buffer = *stream.rdbuf();
       int c = buffer.sgetc();
       if (stream.flags() & ios::skipws)
-        while (c != char_traits<char>::eof() && IsSpace(c))
-          c = buffer.snextc();
-      if (c == char_traits<char>::eof())
-        stream.setstate(ios::eofbit | ios::failbit);
+        while (c != char_traits<char>::eof() && IsSpace(c)) c = buffer.snextc();
+      if (c == char_traits<char>::eof()) stream.setstate(ios::eofbit | ios::failbit);
       return c;
     }
 
-  }
-
+  }  // namespace
 
   void
-  UTCDate::ReadField(istream& stream, char& value, const bool fast)
-  {
+  UTCDate::ReadField(istream& stream, char& value, const bool fast) {
     if (!fast) {
       stream >> value;
       return;
     }
     const int c = Prepare(stream);
-    if (c == char_traits<char>::eof())
-      return;
+    if (c == char_traits<char>::eof()) return;
     value = char(c);
     stream.rdbuf()->sbumpc();
   }
 
-
   void
-  UTCDate::ReadField(istream& stream, int& value, const bool fast)
-  {
+  UTCDate::ReadField(istream& stream, int& value, const bool fast) {
     if (!fast) {
       stream >> value;
       return;
     }
     const int eof = char_traits<char>::eof();
     int c = Prepare(stream);
-    if (c == eof)
-      return;
+    if (c == eof) return;
 
     streambuf& buffer = *stream.rdbuf();
     const bool negative = c == '-';
-    if (c == '-' || c == '+')
-      c = buffer.snextc();
+    if (c == '-' || c == '+') c = buffer.snextc();
     bool digits = false;
     // one past the int range is enough to know it overflows
     long magnitude = 0;
     for (; c != eof && c >= '0' && c <= '9'; c = buffer.snextc()) {
       digits = true;
-      if (magnitude <= 2147483648L)
-        magnitude = magnitude * 10 + (c - '0');
+      if (magnitude <= 2147483648L) magnitude = magnitude * 10 + (c - '0');
     }
 
     ios::iostate state = c == eof ? ios::eofbit : ios::goodbit;
@@ -262,18 +219,15 @@ namespace utl {
     stream.setstate(state);
   }
 
-
   void
-  UTCDate::ReadField(istream& stream, double& value, const bool fast)
-  {
+  UTCDate::ReadField(istream& stream, double& value, const bool fast) {
     if (!fast) {
       stream >> value;
       return;
     }
     const int eof = char_traits<char>::eof();
     int c = Prepare(stream);
-    if (c == eof)
-      return;
+    if (c == eof) return;
 
     // Gather the characters as the standard extraction does in the classic
     // locale: a sign, leading zeros kept as one, digits with at most one
@@ -336,27 +290,32 @@ namespace utl {
     stream.setstate(state);
   }
 
-
   bool
-  UTCDate::IsLeapYear(const int year)
-  {
+  UTCDate::IsLeapYear(const int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   }
 
-
   int
-  UTCDate::NumberOfDaysInMonth(const int year, const int month)
-  {
+  UTCDate::NumberOfDaysInMonth(const int year, const int month) {
     switch (month) {
-    case eJan: case eMar: case eMay: case eJul: case eAug: case eOct: case eDec:
-      return 31;
-    case eApr: case eJun: case eSep: case eNov:
-      return 30;
-    case eFeb:
-      return IsLeapYear(year) ? 29 : 28;
-    default:
-      return 0;
+      case eJan:
+      case eMar:
+      case eMay:
+      case eJul:
+      case eAug:
+      case eOct:
+      case eDec:
+        return 31;
+      case eApr:
+      case eJun:
+      case eSep:
+      case eNov:
+        return 30;
+      case eFeb:
+        return IsLeapYear(year) ? 29 : 28;
+      default:
+        return 0;
     }
   }
 
-}
+}  // namespace utl

@@ -17,9 +17,7 @@ namespace utl {
 
   class UTCDate : public SafeBoolCast<UTCDate> {
   public:
-    enum Month {
-      eJan = 1, eFeb, eMar, eApr, eMay, eJun, eJul, eAug, eSep, eOct, eNov, eDec
-    };
+    enum Month { eJan = 1, eFeb, eMar, eApr, eMay, eJun, eJul, eAug, eSep, eOct, eNov, eDec };
 
     // 0-0-0, not a valid date until Set is called
     UTCDate() = default;
@@ -27,16 +25,33 @@ namespace utl {
 
     void Set(int year, int month, int day);
 
-    int GetYear() const { return fYear; }
-    int GetMonth() const { return fMonth; }
-    int GetDay() const { return fDay; }
+    int
+    GetYear() const {
+      return fYear;
+    }
+    int
+    GetMonth() const {
+      return fMonth;
+    }
+    int
+    GetDay() const {
+      return fDay;
+    }
 
-    bool operator==(const UTCDate& d) const
-    { return fYear == d.fYear && fMonth == d.fMonth && fDay == d.fDay; }
-    bool operator!=(const UTCDate& d) const { return !operator==(d); }
+    bool
+    operator==(const UTCDate& d) const {
+      return fYear == d.fYear && fMonth == d.fMonth && fDay == d.fDay;
+    }
+    bool
+    operator!=(const UTCDate& d) const {
+      return !operator==(d);
+    }
 
     // true once a date is set
-    bool BoolCast() const { return fYear && fMonth && fDay; }
+    bool
+    BoolCast() const {
+      return fYear && fMonth && fDay;
+    }
 
     // "07 MAR 2004"
     std::string GetInTovraFormat() const;
@@ -48,7 +63,10 @@ namespace utl {
     static UTCDate GetUnixEpoch();
 
     // Unix second of 00:00:00 UTC of the date
-    time_t GetUnixSecond() const { return GetUnixSecond(fYear, fMonth, fDay, 0, 0, 0); }
+    time_t
+    GetUnixSecond() const {
+      return GetUnixSecond(fYear, fMonth, fDay, 0, 0, 0);
+    }
 
   protected:
     // Unix second of the fields read as UTC; out-of-range fields carry over
@@ -82,6 +100,6 @@ namespace utl {
     static int NumberOfDaysInMonth(int year, int month);
   };
 
-}
+}  // namespace utl
 
 #endif

@@ -1,12 +1,10 @@
-#include <utl/UTCDateTime.h>
-
 #include <utl/LeapSeconds.h>
 #include <utl/LogAndThrow.h>
 #include <utl/TimeStamp.h>
 #include <utl/TovraException.h>
+#include <utl/UTCDateTime.h>
 
 #include <boost/format.hpp>
-
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -21,8 +19,7 @@ namespace utl {
   namespace {
 
     const char*
-    MonthName(const int month, const char* const names[12])
-    {
+    MonthName(const int month, const char* const names[12]) {
       return month >= UTCDate::eJan && month <= UTCDate::eDec ? names[month - 1] : "???";
     }
 
@@ -30,8 +27,7 @@ namespace utl {
     // hands its nanoseconds over unchecked, so a value that no 64-bit integer
     // holds (NaN, infinite, huge) is refused instead of converted.
     int64_t
-    FractionDigits(const double nanosecond)
-    {
+    FractionDigits(const double nanosecond) {
       if (!(std::fabs(nanosecond) < 9e18)) {
         ostringstream err;
         err << "UTCDateTime: nanosecond " << nanosecond << " not in range 0-1000000000";
@@ -40,29 +36,21 @@ namespace utl {
       return int64_t(nanosecond);
     }
 
-  }
+  }  // namespace
 
-
-  UTCDateTime::UTCDateTime(const int year, const int month, const int day,
-                           const int hour, const int minute, const int second,
-                           const double nanosecond)
-  {
+  UTCDateTime::UTCDateTime(const int year, const int month, const int day, const int hour,
+                           const int minute, const int second, const double nanosecond) {
     UTCDate::Set(year, month, day);
     SetHMS(hour, minute, second, nanosecond);
   }
 
-
-  UTCDateTime::UTCDateTime(const UTCDate& date,
-                           const int hour, const int minute, const int second,
-                           const double nanosecond) :
-    UTCDate(date)
-  {
+  UTCDateTime::UTCDateTime(const UTCDate& date, const int hour, const int minute, const int second,
+                           const double nanosecond)
+      : UTCDate(date) {
     SetHMS(hour, minute, second, nanosecond);
   }
 
-
-  UTCDateTime::UTCDateTime(const TimeStamp& ts)
-  {
+  UTCDateTime::UTCDateTime(const TimeStamp& ts) {
     const unsigned long gpsSecond = ts.GetGPSSecond();
     // Far beyond any year an int holds; also keeps the Unix second from
     // wrapping in the conversion below.
@@ -75,8 +63,7 @@ namespace utl {
     time_t unixSecond = 0;
     const bool leap = LeapSeconds::GetInstance().ConvertGPSToUnix(gpsSecond, unixSecond);
     // a leap second is shown as second 60 of the last minute of the day it ends
-    if (leap)
-      --unixSecond;
+    if (leap) --unixSecond;
 
     tm broken;
     if (!gmtime_r(&unixSecond, &broken) || broken.tm_year > INT_MAX - 1900) {
@@ -92,11 +79,9 @@ namespace utl {
     fNanosecond = ts.GetGPSNanoSecond();
   }
 
-
   void
-  UTCDateTime::Set(const int year, const int month, const int day,
-                   const int hour, const int minute, const int second, const double nanosecond)
-  {
+  UTCDateTime::Set(const int year, const int month, const int day, const int hour, const int minute,
+                   const int second, const double nanosecond) {
     // all range checks before anything is stored
     const UTCDate date(year, month, day);
     CheckHMS(hour, minute, second, nanosecond);
@@ -104,11 +89,9 @@ namespace utl {
     SetHMS(hour, minute, second, nanosecond);
   }
 
-
   void
   UTCDateTime::CheckHMS(const int hour, const int minute, const int second,
-                        const double nanosecond)
-  {
+                        const double nanosecond) {
     if (hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 60 &&
         nanosecond >= 0 && nanosecond < 1e9)
       return;
@@ -126,11 +109,8 @@ namespace utl {
     throw OutOfBoundException(err.str());
   }
 
-
   void
-  UTCDateTime::SetHMS(const int hour, const int minute, const int second,
-                      const double nanosecond)
-  {
+  UTCDateTime::SetHMS(const int hour, const int minute, const int second, const double nanosecond) {
     CheckHMS(hour, minute, second, nanosecond);
 
     fHour = hour;
@@ -149,92 +129,67 @@ namespace utl {
       if (!leapSeconds.ConvertGPSToUnix(gpsSecond, dummy)) {
         leapSeconds.Dump();
         ostringstream err;
-        err << "UTCDateTime " << GetInXMLFormat() << " unix=" << unixSecond
-            << " gps=" << gpsSecond
+        err << "UTCDateTime " << GetInXMLFormat() << " unix=" << unixSecond << " gps=" << gpsSecond
             << ": Second is 60 but time does not correspond to a leap second\n";
         LogAndThrow<OutOfBoundException>(err.str());
       }
     }
   }
 
-
   string
-  UTCDateTime::GetInTovraFormat()
-    const
-  {
-    return str(boost::format("%|1$02|:%|2$02|:%|3$02| %|4$02| %5% %|6$4|")
-               % fHour % fMinute % fSecond % fDay % MonthName(fMonth, fgMonthNames) % fYear);
+  UTCDateTime::GetInTovraFormat() const {
+    return str(boost::format("%|1$02|:%|2$02|:%|3$02| %|4$02| %5% %|6$4|") % fHour % fMinute %
+               fSecond % fDay % MonthName(fMonth, fgMonthNames) % fYear);
   }
 
-
   string
-  UTCDateTime::GetInXMLFormat()
-    const
-  {
+  UTCDateTime::GetInXMLFormat() const {
     if (fNanosecond == 0)
-      return str(boost::format("%1%T%|2$02|:%|3$02|:%|4$02|Z")
-                 % GetInXMLFormatZone("") % fHour % fMinute % fSecond);
-    return str(boost::format("%1%T%|2$02|:%|3$02|:%|4$02|.%|5$09|Z")
-               % GetInXMLFormatZone("") % fHour % fMinute % fSecond
-               % FractionDigits(fNanosecond));
+      return str(boost::format("%1%T%|2$02|:%|3$02|:%|4$02|Z") % GetInXMLFormatZone("") % fHour %
+                 fMinute % fSecond);
+    return str(boost::format("%1%T%|2$02|:%|3$02|:%|4$02|.%|5$09|Z") % GetInXMLFormatZone("") %
+               fHour % fMinute % fSecond % FractionDigits(fNanosecond));
   }
-
 
   string
-  UTCDateTime::GetInMySQLFormat()
-    const
-  {
-    return str(boost::format("%1% %|2$02|:%|3$02|:%|4$02|")
-               % GetInXMLFormatZone("") % fHour % fMinute % fSecond);
+  UTCDateTime::GetInMySQLFormat() const {
+    return str(boost::format("%1% %|2$02|:%|3$02|:%|4$02|") % GetInXMLFormatZone("") % fHour %
+               fMinute % fSecond);
   }
-
 
   TimeStamp
-  UTCDateTime::GetTimeStamp()
-    const
-  {
+  UTCDateTime::GetTimeStamp() const {
     const time_t unixSecond = GetUnixSecond();
     unsigned long gpsSecond = 0;
     LeapSeconds::GetInstance().ConvertUnixToGPS(unixSecond, gpsSecond);
     // the leap second is the GPS second just before the next minute
-    if (fSecond == 60)
-      --gpsSecond;
+    if (fSecond == 60) --gpsSecond;
     return TimeStamp(long(gpsSecond), fNanosecond);
   }
 
-
   UTCDateTime
-  UTCDateTime::GetUnixEpoch()
-  {
+  UTCDateTime::GetUnixEpoch() {
     // not through Set, which refuses dates before the GPS epoch
     return UTCDateTime(UTCDate::GetUnixEpoch(), 0, 0, 0, 0);
   }
 
-
   UTCDateTime
-  UTCDateTime::GetGPSEpoch()
-  {
+  UTCDateTime::GetGPSEpoch() {
     return UTCDateTime(UTCDate::GetGPSEpoch(), 0, 0, 0, 0);
   }
 
-
   UTCDateTime
-  UTCDateTime::Min()
-  {
+  UTCDateTime::Min() {
     return GetGPSEpoch();
   }
 
-
   UTCDateTime
-  UTCDateTime::Max()
-  {
+  UTCDateTime::Max() {
     return UTCDateTime(TimeStamp::Max());
   }
 
-
   istream&
-  UTCDateTime::Parse(istream& stream)
-  {
+  UTCDateTime::Parse(istream& stream) {
     UTCDate::Parse(stream, false);
 
     char t = '?';
@@ -278,18 +233,14 @@ namespace utl {
     return stream;
   }
 
-
   ostream&
-  operator<<(ostream& os, const UTCDateTime& dt)
-  {
+  operator<<(ostream& os, const UTCDateTime& dt) {
     return os << dt.GetInXMLFormat();
   }
 
-
   istream&
-  operator>>(istream& is, UTCDateTime& dt)
-  {
+  operator>>(istream& is, UTCDateTime& dt) {
     return dt.Parse(is);
   }
 
-}
+}  // namespace utl

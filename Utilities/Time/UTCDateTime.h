@@ -21,10 +21,10 @@ namespace utl {
   class UTCDateTime : public UTCDate {
   public:
     UTCDateTime() = default;
-    UTCDateTime(const int year, const int month, const int day,
-                const int hour, const int minute, const int second, const double nanosecond);
-    UTCDateTime(const UTCDate& date,
-                const int hour, const int minute, const int second, const double nanosecond);
+    UTCDateTime(const int year, const int month, const int day, const int hour, const int minute,
+                const int second, const double nanosecond);
+    UTCDateTime(const UTCDate& date, const int hour, const int minute, const int second,
+                const double nanosecond);
     // throws OutOfBoundException for a time stamp beyond the calendar (year
     // above the int range)
     explicit UTCDateTime(const TimeStamp& ts);
@@ -33,10 +33,22 @@ namespace utl {
     // leaves every field as it was
     void Set(int year, int month, int day, int hour, int minute, int second, double nanosecond);
 
-    int GetHour() const { return fHour; }
-    int GetMinute() const { return fMinute; }
-    int GetSecond() const { return fSecond; }
-    double GetNanosecond() const { return fNanosecond; }
+    int
+    GetHour() const {
+      return fHour;
+    }
+    int
+    GetMinute() const {
+      return fMinute;
+    }
+    int
+    GetSecond() const {
+      return fSecond;
+    }
+    double
+    GetNanosecond() const {
+      return fNanosecond;
+    }
 
     // "05:06:07 07 MAR 2004"
     std::string GetInTovraFormat() const;
@@ -49,8 +61,10 @@ namespace utl {
     TimeStamp GetTimeStamp() const;
 
     // the nanoseconds are ignored, a second 60 counts as 0 of the next minute
-    time_t GetUnixSecond() const
-    { return UTCDate::GetUnixSecond(fYear, fMonth, fDay, fHour, fMinute, fSecond); }
+    time_t
+    GetUnixSecond() const {
+      return UTCDate::GetUnixSecond(fYear, fMonth, fDay, fHour, fMinute, fSecond);
+    }
 
     static UTCDateTime GetUnixEpoch();
     static UTCDateTime GetGPSEpoch();
@@ -76,7 +90,6 @@ namespace utl {
     double fNanosecond = 0;
   };
 
-
   // writes GetInXMLFormat()
   std::ostream& operator<<(std::ostream& os, const UTCDateTime& dt);
 
@@ -85,6 +98,6 @@ namespace utl {
   // holds (or NaN) is refused like malformed text, before any conversion.
   std::istream& operator>>(std::istream& is, UTCDateTime& dt);
 
-}
+}  // namespace utl
 
 #endif

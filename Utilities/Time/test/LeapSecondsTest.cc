@@ -1,10 +1,9 @@
+#include <gtest/gtest.h>
 #include <utl/LeapSeconds.h>
 #include <utl/ModifiedJulianDate.h>
 #include <utl/MoonCycle.h>
 #include <utl/TimeStamp.h>
 #include <utl/UTCDateTime.h>
-
-#include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
@@ -19,23 +18,21 @@ namespace {
     bool fLeap;
   };
 
-
-  TEST(LeapSeconds, ConvertsGPSToUnixAndFlagsLeapSeconds)
-  {
+  TEST(LeapSeconds, ConvertsGPSToUnixAndFlagsLeapSeconds) {
     const GPSToUnixCase cases[] = {
-      { 0, 315964800, false },
-      { 1, 315964801, false },
-      { 46828799, 362793599, false },
-      // 1981-06-30T23:59:60 maps to the next midnight and is flagged
-      { 46828800, 362793600, true },
-      { 46828801, 362793600, false },
-      { 46828802, 362793601, false },
-      { 1167264016, 1483228799, false },
-      { 1167264017, 1483228800, true },
-      { 1167264018, 1483228800, false },
-      // beyond the table the last count, 18, holds
-      { 2000000000, 2000000000L + 315964800 - 18, false },
-      { 4000000000UL, 4000000000L + 315964800 - 18, false },
+        {0, 315964800, false},
+        {1, 315964801, false},
+        {46828799, 362793599, false},
+        // 1981-06-30T23:59:60 maps to the next midnight and is flagged
+        {46828800, 362793600, true},
+        {46828801, 362793600, false},
+        {46828802, 362793601, false},
+        {1167264016, 1483228799, false},
+        {1167264017, 1483228800, true},
+        {1167264018, 1483228800, false},
+        // beyond the table the last count, 18, holds
+        {2000000000, 2000000000L + 315964800 - 18, false},
+        {4000000000UL, 4000000000L + 315964800 - 18, false},
     };
     const LeapSeconds& leapSeconds = LeapSeconds::GetInstance();
     for (const auto& c : cases) {
@@ -45,20 +42,18 @@ namespace {
     }
   }
 
-
-  TEST(LeapSeconds, ConvertsUnixToGPS)
-  {
+  TEST(LeapSeconds, ConvertsUnixToGPS) {
     const struct {
       time_t fUnixSecond;
       unsigned long fGPSSecond;
     } cases[] = {
-      { 315964800, 0 },
-      { 362793599, 46828799 },
-      // the GPS second 46828800 is reached only as a leap second
-      { 362793600, 46828801 },
-      { 1483228799, 1167264016 },
-      { 1483228800, 1167264018 },
-      { 2000000000, 2000000000 - 315964800 + 18 },
+        {315964800, 0},
+        {362793599, 46828799},
+        // the GPS second 46828800 is reached only as a leap second
+        {362793600, 46828801},
+        {1483228799, 1167264016},
+        {1483228800, 1167264018},
+        {2000000000, 2000000000 - 315964800 + 18},
     };
     const LeapSeconds& leapSeconds = LeapSeconds::GetInstance();
     for (const auto& c : cases) {
@@ -68,9 +63,7 @@ namespace {
     }
   }
 
-
-  TEST(LeapSeconds, HoldsEighteenLeapSecondsAtMidnightsOfTheirDays)
-  {
+  TEST(LeapSeconds, HoldsEighteenLeapSecondsAtMidnightsOfTheirDays) {
     const LeapSeconds& leapSeconds = LeapSeconds::GetInstance();
     int leaps = 0;
     // every leap second is 23:59:60 on the last day of June or December
@@ -79,8 +72,7 @@ namespace {
       if (!leapSeconds.ConvertGPSToUnix(gps, unixSecond)) {
         // jump to just before the next midnight, where leap seconds live
         const long toMidnight = 86400 - (unixSecond % 86400);
-        if (toMidnight > 2)
-          gps += toMidnight - 2;
+        if (toMidnight > 2) gps += toMidnight - 2;
         continue;
       }
       ++leaps;
@@ -94,17 +86,14 @@ namespace {
     EXPECT_EQ(leaps, 18);
   }
 
-
-  TEST(LeapSeconds, DumpsBothMaps)
-  {
+  TEST(LeapSeconds, DumpsBothMaps) {
     testing::internal::CaptureStdout();
     LeapSeconds::GetInstance().Dump();
     const std::string dump = testing::internal::GetCapturedStdout();
     std::istringstream lines(dump);
     std::string line;
     std::vector<std::string> all;
-    while (std::getline(lines, line))
-      all.push_back(line);
+    while (std::getline(lines, line)) all.push_back(line);
     ASSERT_EQ(all.size(), 2u + 2 * 19);
     EXPECT_EQ(all[0], "GPS->Unix");
     EXPECT_EQ(all[1], "0: 0 0");
@@ -116,9 +105,7 @@ namespace {
     EXPECT_EQ(all[39], "1483228800 (1167264000): 18");
   }
 
-
-  TEST(ModifiedJulianDate, OfUnixSecondsDateTimesAndTimeStamps)
-  {
+  TEST(ModifiedJulianDate, OfUnixSecondsDateTimesAndTimeStamps) {
     EXPECT_EQ(ModifiedJulianDate(time_t(0)), 40587.0);
     EXPECT_EQ(ModifiedJulianDate(time_t(43200)), 40587.5);
     EXPECT_EQ(ModifiedJulianDate(TimeStamp(0, 0)), 44244.0);
@@ -136,9 +123,7 @@ namespace {
     }
   }
 
-
-  TEST(MoonCycle, CountsMeanSynodicMonths)
-  {
+  TEST(MoonCycle, CountsMeanSynodicMonths) {
     const double kMonth = 29.530589;
     // the stamps are whole seconds: half a second is 2e-7 lunations
     const double kTolerance = 2.5e-7;
@@ -150,9 +135,12 @@ namespace {
     const MoonCycle reference(atMJD(51549.59757));
     EXPECT_NEAR(reference.GetLunation(MoonCycle::eNewMoon, MoonCycle::eJan2000), 0, kTolerance);
     EXPECT_NEAR(reference.GetLunation(MoonCycle::eNewMoon, MoonCycle::eJan2004), -49, kTolerance);
-    EXPECT_NEAR(reference.GetLunation(MoonCycle::eFirstQuarter, MoonCycle::eJan2000), -0.25, kTolerance);
-    EXPECT_NEAR(reference.GetLunation(MoonCycle::eLastQuarter, MoonCycle::eJan2000), -0.75, kTolerance);
-    EXPECT_NEAR(reference.GetLunation(MoonCycle::LunationType(7), MoonCycle::eJan2000), 0, kTolerance);
+    EXPECT_NEAR(reference.GetLunation(MoonCycle::eFirstQuarter, MoonCycle::eJan2000), -0.25,
+                kTolerance);
+    EXPECT_NEAR(reference.GetLunation(MoonCycle::eLastQuarter, MoonCycle::eJan2000), -0.75,
+                kTolerance);
+    EXPECT_NEAR(reference.GetLunation(MoonCycle::LunationType(7), MoonCycle::eJan2000), 0,
+                kTolerance);
 
     const MoonCycle full(atMJD(51549.59757 + kMonth / 2));
     EXPECT_NEAR(full.GetLunation(MoonCycle::eFullMoon, MoonCycle::eJan2000), 0, kTolerance);
@@ -164,4 +152,4 @@ namespace {
     EXPECT_EQ(later.GetFullMoonCycle(MoonCycle::eJan2004), -39);
   }
 
-}
+}  // namespace

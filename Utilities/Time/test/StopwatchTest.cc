@@ -1,7 +1,6 @@
+#include <gtest/gtest.h>
 #include <utl/RealTimeStopwatch.h>
 #include <utl/Stopwatch.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
@@ -15,21 +14,18 @@ namespace {
   // uses at least the given CPU time of the process, however loaded the
   // machine is
   double
-  Burn(const std::chrono::milliseconds duration)
-  {
-    const std::clock_t end = std::clock() + std::clock_t(duration.count() * (CLOCKS_PER_SEC / 1000));
+  Burn(const std::chrono::milliseconds duration) {
+    const std::clock_t end =
+        std::clock() + std::clock_t(duration.count() * (CLOCKS_PER_SEC / 1000));
     volatile double x = 0;
     while (std::clock() < end)
-      for (int i = 0; i < 1000; ++i)
-        x = x + std::sqrt(double(i));
+      for (int i = 0; i < 1000; ++i) x = x + std::sqrt(double(i));
     return x;
   }
 
   const double kMillisecond = 1e6;  // ns
 
-
-  TEST(Stopwatch, ResetGivesZeroForEveryKind)
-  {
+  TEST(Stopwatch, ResetGivesZeroForEveryKind) {
     Stopwatch watch;
     Burn(std::chrono::milliseconds(30));
     watch.Reset();
@@ -43,9 +39,7 @@ namespace {
     EXPECT_EQ(watch.GetCPUTime(Stopwatch::CPUTime(-1)), 0.0);
   }
 
-
-  TEST(Stopwatch, AccumulatesRunningIntervalsOnly)
-  {
+  TEST(Stopwatch, AccumulatesRunningIntervalsOnly) {
     Stopwatch watch;
     Burn(std::chrono::milliseconds(100));
     const double running = watch.GetCPUTime(Stopwatch::eTotal);
@@ -70,9 +64,7 @@ namespace {
     EXPECT_EQ(both, watch.GetCPUTime(Stopwatch::eUser) + watch.GetCPUTime(Stopwatch::eSystem));
   }
 
-
-  TEST(Stopwatch, SecondStartKeepsFirstStartTime)
-  {
+  TEST(Stopwatch, SecondStartKeepsFirstStartTime) {
     Stopwatch watch;
     Burn(std::chrono::milliseconds(100));
     watch.Start();
@@ -80,9 +72,7 @@ namespace {
     EXPECT_GT(watch.GetCPUTime(Stopwatch::eTotal), 50 * kMillisecond);
   }
 
-
-  TEST(RealTimeStopwatch, StoppedFromConstructionWithFalse)
-  {
+  TEST(RealTimeStopwatch, StoppedFromConstructionWithFalse) {
     RealTimeStopwatch watch(false);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(watch.GetTime(), 0);
@@ -93,9 +83,7 @@ namespace {
     EXPECT_GE(watch.GetTime(), 20 * kMillisecond);
   }
 
-
-  TEST(RealTimeStopwatch, SumsIntervalsWithoutPauses)
-  {
+  TEST(RealTimeStopwatch, SumsIntervalsWithoutPauses) {
     RealTimeStopwatch watch(true);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     // a second Start keeps the first start time
@@ -122,4 +110,4 @@ namespace {
     EXPECT_EQ(watch.Stop(), 0);
   }
 
-}
+}  // namespace

@@ -1,10 +1,7 @@
+#include <gtest/gtest.h>
 #include <utl/TimeInterval.h>
 #include <utl/TimeStamp.h>
 #include <utl/TovraException.h>
-
-#include "TimeTestSupport.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
@@ -12,20 +9,21 @@
 #include <sstream>
 #include <string>
 
+#include "TimeTestSupport.h"
+
 using namespace utl;
 using timetest::TakeLog;
 
 namespace {
 
-  TEST(TimeInterval, SplitsIntoSecondsRoundedDown)
-  {
+  TEST(TimeInterval, SplitsIntoSecondsRoundedDown) {
     const struct {
       double fInterval;
       long fSecond;
       double fNanoSecond;
     } cases[] = {
-      { 0, 0, 0 }, { -5e8, -1, 5e8 }, { 1.5e9, 1, 5e8 }, { -1e9, -1, 0 }, { -1.25e9, -2, 7.5e8 },
-      { 3e9, 3, 0 }, { 1, 0, 1 },
+        {0, 0, 0},   {-5e8, -1, 5e8}, {1.5e9, 1, 5e8}, {-1e9, -1, 0}, {-1.25e9, -2, 7.5e8},
+        {3e9, 3, 0}, {1, 0, 1},
     };
     for (const auto& c : cases) {
       const TimeInterval t(c.fInterval);
@@ -34,9 +32,7 @@ namespace {
     }
   }
 
-
-  TEST(TimeInterval, Arithmetic)
-  {
+  TEST(TimeInterval, Arithmetic) {
     TimeInterval t(10);
     EXPECT_EQ(double(t + TimeInterval(5)), 15);
     EXPECT_EQ(double(t - TimeInterval(15)), -5);
@@ -61,17 +57,15 @@ namespace {
     EXPECT_TRUE(TimeInterval(-1));
   }
 
-
-  TEST(TimeStamp, NormalisesWithOneCarryStep)
-  {
+  TEST(TimeStamp, NormalisesWithOneCarryStep) {
     const struct {
       long fSecond;
       double fNanoSecond;
       unsigned long fExpectedSecond;
       double fExpectedNanoSecond;
     } cases[] = {
-      { 5, 0, 5, 0 }, { 5, 1e9, 6, 0 }, { 5, -1, 4, 999999999 }, { 5, 2.5e9, 6, 1.5e9 },
-      { 5, -0.5e9, 4, 0.5e9 }, { 0, 999999999, 0, 999999999 },
+        {5, 0, 5, 0},         {5, 1e9, 6, 0},        {5, -1, 4, 999999999},
+        {5, 2.5e9, 6, 1.5e9}, {5, -0.5e9, 4, 0.5e9}, {0, 999999999, 0, 999999999},
     };
     for (const auto& c : cases) {
       const TimeStamp ts(c.fSecond, c.fNanoSecond);
@@ -80,17 +74,15 @@ namespace {
     }
   }
 
-
-  TEST(TimeStamp, RefusesTimeBeforeEpochWithLoggedMessage)
-  {
+  TEST(TimeStamp, RefusesTimeBeforeEpochWithLoggedMessage) {
     const struct {
       long fSecond;
       double fNanoSecond;
       const char* fMessage;
     } cases[] = {
-      { -1, 0, "operation for sec = -1 nsec = 0 results in time before GPS Epoch" },
-      { 0, -1, "operation for sec = -1 nsec = 1e+09 results in time before GPS Epoch" },
-      { -5, 2e9, "operation for sec = -4 nsec = 1e+09 results in time before GPS Epoch" },
+        {-1, 0, "operation for sec = -1 nsec = 0 results in time before GPS Epoch"},
+        {0, -1, "operation for sec = -1 nsec = 1e+09 results in time before GPS Epoch"},
+        {-5, 2e9, "operation for sec = -4 nsec = 1e+09 results in time before GPS Epoch"},
     };
     for (const auto& c : cases) {
       TakeLog();
@@ -110,9 +102,7 @@ namespace {
     EXPECT_EQ(ts.GetGPSNanoSecond(), 0);
   }
 
-
-  TEST(TimeStamp, ArithmeticWithIntervals)
-  {
+  TEST(TimeStamp, ArithmeticWithIntervals) {
     const TimeStamp ts(100, 2e8);
     EXPECT_EQ(ts + TimeInterval(1.9e9), TimeStamp(102, 1e8));
     EXPECT_EQ(ts - TimeInterval(0.5e9), TimeStamp(99, 7e8));
@@ -131,9 +121,7 @@ namespace {
     EXPECT_TRUE(TimeStamp(0, 1));
   }
 
-
-  TEST(TimeStamp, Comparisons)
-  {
+  TEST(TimeStamp, Comparisons) {
     const TimeStamp a(10, 5);
     const TimeStamp b(10, 6);
     const TimeStamp c(11, 0);
@@ -143,9 +131,7 @@ namespace {
     EXPECT_TRUE(a == TimeStamp(10, 5) && a != b);
   }
 
-
-  TEST(TimeStamp, MaxIsLargestBelowNextSecond)
-  {
+  TEST(TimeStamp, MaxIsLargestBelowNextSecond) {
     const TimeStamp max = TimeStamp::Max();
     EXPECT_EQ(max.GetGPSSecond(), 2147483647u);
     const double ns = max.GetGPSNanoSecond();
@@ -154,17 +140,15 @@ namespace {
     EXPECT_EQ(bits, 0x41CDCD64FFFFFFFFull);
   }
 
-
-  TEST(TimeStamp, PrintsUTCAndGPS)
-  {
+  TEST(TimeStamp, PrintsUTCAndGPS) {
     const struct {
       TimeStamp fStamp;
       const char* fText;
     } cases[] = {
-      { TimeStamp(762671180, 0), "2004-03-07T05:06:07Z (UTC), 762671180 (GPS)" },
-      { TimeStamp(762671180, 5e8), "2004-03-07T05:06:07.500000000Z (UTC), 762671180:5e+08 (GPS)" },
-      { TimeStamp(1167264017, 0), "2016-12-31T23:59:60Z (UTC), 1167264017 (GPS)" },
-      { TimeStamp(0, 12), "1980-01-06T00:00:00.000000012Z (UTC), 0:12 (GPS)" },
+        {TimeStamp(762671180, 0), "2004-03-07T05:06:07Z (UTC), 762671180 (GPS)"},
+        {TimeStamp(762671180, 5e8), "2004-03-07T05:06:07.500000000Z (UTC), 762671180:5e+08 (GPS)"},
+        {TimeStamp(1167264017, 0), "2016-12-31T23:59:60Z (UTC), 1167264017 (GPS)"},
+        {TimeStamp(0, 12), "1980-01-06T00:00:00.000000012Z (UTC), 0:12 (GPS)"},
     };
     for (const auto& c : cases) {
       std::ostringstream os;
@@ -173,9 +157,7 @@ namespace {
     }
   }
 
-
-  TEST(TimeStamp, CurrentSystemTimeFollowsTheClock)
-  {
+  TEST(TimeStamp, CurrentSystemTimeFollowsTheClock) {
     const time_t before = time(nullptr);
     const TimeStamp now = GetCurrentSystemTime();
     const time_t after = time(nullptr);
@@ -187,4 +169,4 @@ namespace {
     EXPECT_EQ(std::fmod(now.GetGPSNanoSecond(), 1000), 0) << "microsecond resolution";
   }
 
-}
+}  // namespace

@@ -13,8 +13,7 @@ namespace timetest {
 
   // The logger keeps only the stream's address, so the stream is never freed.
   inline std::ostringstream&
-  LogSink()
-  {
+  LogSink() {
     static std::ostringstream* const sink = [] {
       auto* const s = new std::ostringstream;
       utl::ErrorLogger::GetInstance().SetStream(*s);
@@ -26,13 +25,12 @@ namespace timetest {
 
   // what was logged since the last call
   inline std::string
-  TakeLog()
-  {
+  TakeLog() {
     const std::string text = LogSink().str();
     LogSink().str("");
     return text;
   }
 
-}
+}  // namespace timetest
 
 #endif
