@@ -4,6 +4,8 @@
 #include <utl/TransformationMatrix.h>
 #include <utl/Vector.h>
 
+#include <boost/weak_ptr.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -231,8 +233,11 @@ TEST(CoordinateSystem, ReleasedTargetIsNeverServedFromTheCache)
   const CoordinateSystemPtr root = Root();
   CoordinateSystemPtr target = CoordinateSystem::Translation(Vector(1, 0, 0, root), root);
   EXPECT_LT(root->GetTransformationTo(target).Distance(TransformationMatrix::Translation(-1, 0, 0)), kTolerance);
-  // a new system made right after the release may well reuse the address
+  // the cache does not keep the target alive, and a new system made right
+  // after the release may well reuse the address
+  const boost::weak_ptr<const CoordinateTransformer> watch = target;
   target.reset();
+  EXPECT_TRUE(watch.expired());
   target = CoordinateSystem::Translation(Vector(0, 5, 0, root), root);
   EXPECT_LT(root->GetTransformationTo(target).Distance(TransformationMatrix::Translation(0, -5, 0)), kTolerance);
   EXPECT_LT(root->GetInverseTransformationTo(target).Distance(TransformationMatrix::Translation(0, 5, 0)),

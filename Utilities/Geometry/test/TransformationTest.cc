@@ -47,6 +47,19 @@ TEST(Transformation, ActsOnEachKindByItsRule)
   const Transformation turn = Transformation::RotationZ(kHalfPi, root);
   ExpectAt(turn * Vector(1, 0, 0, root), root, 0, 1, 0, "rotation is active, counter-clockwise");
   ExpectAt(turn * AxialVector(1, 0, 0, root), root, 0, 1, 0, "axial vector under a rotation");
+  ExpectAt(turn * Point(1, 0, 0, root), root, 0, 1, 0, "point on x turned by 90 deg about z lands on y");
+  ExpectAt(turn * Point(0, 1, 2, root), root, -1, 0, 2, "point on y turned by 90 deg about z lands on -x");
+}
+
+
+TEST(Transformation, FactoryVectorIsConvertedIntoTheSystemInPlace)
+{
+  const CoordinateSystemPtr root = Root();
+  const CoordinateSystemPtr turned = CoordinateSystem::RotationZ(kHalfPi, root);
+  const Vector axis(1, 0, 0, turned);  // root's y axis
+  const Transformation t = Transformation::Rotation(kHalfPi, axis, root);
+  EXPECT_EQ(axis.GetCoordinateSystem(), root);
+  ExpectAt(t * Point(0, 0, 1, root), root, 1, 0, 0, "z turned about y lands on x");
 }
 
 
