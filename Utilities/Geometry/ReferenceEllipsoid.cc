@@ -20,10 +20,11 @@ namespace utl {
     constexpr double kWGS84EquatorialRadius = 6378137.0;
     constexpr double kWGS84Eccentricity2 = 0.00669437999013;
 
-    // Below this cos(latitude), about 0.6 m from the polar axis, the rounding of
-    // a latitude next to ±pi/2 alone moves s / cos(latitude) by more than the
-    // 13 mm by which the four iterations miss there; the height is then taken
-    // from the well-conditioned projection onto the normal instead.
+    // Within about 0.6 m of the polar axis (|tan(latitude)| above 1e7) the height
+    // is the projection onto the normal, s cos + z sin - a sqrt(1 - e² sin²):
+    // it joins the rule on the axis itself (|z| - b), where the four iterations'
+    // s / cos - Rn would carry their 13 mm offset up to the axis and, done in
+    // terms of a latitude rounded next to ±pi/2, lose all its digits.
     constexpr double kPolarAxisCosine = 1e-7;
 
   }  // namespace
@@ -67,24 +68,38 @@ namespace utl {
     const double s = sqrt(x * x + y * y);
     const double longitude = atan2(y, x);
     const double t = z / s;
-    double latitude = atan(t);
-    double height = 0;
+    double latitude;
+    double height;
 
     if (s != 0) {
+      // The iteration runs on tan(latitude): sin² and cos follow from it with
+      // square roots only, which is both faster than the trigonometric form and
+      // free of the loss next to ±pi/2; the results agree to rounding.
+      double tanLat = t;
       for (int i = 0; i < 4; ++i) {
-        const double rn = GetRn(latitude);
-        const double cosLat = cos(latitude);
-        if (fabs(cosLat) >= kPolarAxisCosine)
-          height = s / cosLat - rn;
-        else {
-          const double sinLat = sin(latitude);
-          height = s * cosLat + z * sinLat -
-                   fEquatorialRadius * sqrt(1 - fEccentricity2 * sinLat * sinLat);
+        double rn;
+        if (fabs(tanLat) * kPolarAxisCosine <= 1) {
+          const double tan2 = tanLat * tanLat;
+          const double secLat = sqrt(1 + tan2);
+          rn = fEquatorialRadius / sqrt(1 - fEccentricity2 * tan2 / (1 + tan2));
+          height = s * secLat - rn;
+        } else {
+          const double cotLat = 1 / tanLat;
+          const double q = sqrt(1 + cotLat * cotLat);
+          const double cosLat = fabs(cotLat) / q;
+          const double sinLat = copysign(1 / q, tanLat);
+          const double w = sqrt(1 - fEccentricity2 * sinLat * sinLat);
+          rn = fEquatorialRadius / w;
+          height = s * cosLat + z * sinLat - fEquatorialRadius * w;
         }
-        latitude = atan(t / (1 - fEccentricity2 * rn / (rn + height)));
+        tanLat = t / (1 - fEccentricity2 * rn / (rn + height));
       }
-    } else
+      latitude = atan(tanLat);
+    } else {
+      // on the axis: ±pi/2, or not a number at the centre
+      latitude = atan(t);
       height = fabs(z) - GetPolarRadius();
+    }
 
     return Triple(latitude, longitude, height);
   }

@@ -7,6 +7,7 @@
 #include <utl/TransformationMatrix.h>
 #include <utl/Vector.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -58,10 +59,11 @@ TEST(ReferenceEllipsoid, RegistryHoldsWGS84OnTheRootAndRefusesLateInit) {
 
   testing::internal::CaptureStderr();
   try {
-    ReferenceEllipsoid::Get(ReferenceEllipsoid::EllipsoidID(7));
+    // 0 is the only other value the enumeration can hold
+    ReferenceEllipsoid::Get(ReferenceEllipsoid::EllipsoidID(0));
     ADD_FAILURE() << "no exception";
   } catch (const ReferenceEllipsoid::InvalidEllipsoidException& e) {
-    EXPECT_STREQ(e.what(), "Ellipsoid with id 7 not existent.");
+    EXPECT_STREQ(e.what(), "Ellipsoid with id 0 not existent.");
     EXPECT_EQ(e.GetExceptionName(), "Invalid Reference Ellipsoid requested exception");
   }
   testing::internal::GetCapturedStderr();
@@ -142,6 +144,43 @@ TEST(ReferenceEllipsoid, FourIterationsDriftAsDocumented) {
       EXPECT_LE(drift, c.fMaxDrift) << c.fLat << " at " << height;
     }
   }
+}
+
+TEST(ReferenceEllipsoid, InverseIsTheFourIterationsToRounding) {
+  // the four iterations written out in latitude, as stored results were made
+  const auto reference = [](const double x, const double y, const double z) {
+    const double a = 6378137.0;
+    const double e2 = 0.00669437999013;
+    const double s = std::sqrt(x * x + y * y);
+    const double t = z / s;
+    double latitude = std::atan(t);
+    double height = 0;
+    for (int i = 0; i < 4; ++i) {
+      const double rn = a / std::sqrt(1 - e2 * std::sin(latitude) * std::sin(latitude));
+      height = s / std::cos(latitude) - rn;
+      latitude = std::atan(t / (1 - e2 * rn / (rn + height)));
+    }
+    return ReferenceEllipsoid::Triple(latitude, std::atan2(y, x), height);
+  };
+  const ReferenceEllipsoid& wgs84 = ReferenceEllipsoid::GetWGS84();
+  double maxLat = 0;
+  double maxHeight = 0;
+  for (double lat = -89.9; lat <= 89.9; lat += 0.7)
+    for (const double height : {-400., 0., 1400., 1e4, 4e5}) {
+      const Point p = wgs84.LatitudeLongitudeHeightToPoint(lat * kDeg, 1.1, height);
+      const auto ours = wgs84.PointToLatitudeLongitudeHeight(p);
+      const auto ref = reference(p.GetX(Root()), p.GetY(Root()), p.GetZ(Root()));
+      maxLat = std::max(maxLat, std::fabs(ours.get<0>() - ref.get<0>()));
+      // the written-out form itself loses digits towards the poles, where
+      // s / cos(latitude) divides by a rounded small number
+      maxHeight =
+          std::max(maxHeight, std::fabs(ours.get<2>() - ref.get<2>()) * std::cos(lat * kDeg));
+      EXPECT_EQ(ours.get<1>(), ref.get<1>()) << lat;
+    }
+  // a few units in the last place of the latitude (1e-16 rad is 0.6 nm on the ground)
+  EXPECT_LT(maxLat, 1e-15);
+  // and a few units in the last place of an Earth radius (1 nm)
+  EXPECT_LT(maxHeight, 1e-8);
 }
 
 TEST(ReferenceEllipsoid, HeightStaysFiniteNextToThePolarAxis) {
