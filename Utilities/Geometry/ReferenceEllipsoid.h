@@ -6,8 +6,9 @@
 // polar axis, x towards longitude 0. Latitudes and longitudes are geodetic, in
 // radians; heights in the internal length unit above the ellipsoid. The inverse
 // conversion runs exactly four iterations with no convergence test, so a round
-// trip drifts by about 0.2 mm at 35°, 4 mm at 60° and 13 mm near the poles. The
-// registry holds WGS84, created on first use with the root system as its ECEF.
+// trip drifts by about 0.2 mm at 35°, 4 mm at 60° and 13 mm near the poles;
+// within 0.6 m of the polar axis the height is the exact one of the last latitude.
+// The registry holds WGS84, created on first use with the root system as its ECEF.
 
 #include <utl/CoordinateSystemPtr.h>
 #include <utl/TovraException.h>

@@ -5,10 +5,12 @@
 // the internal length unit (false easting 500 km, false northing 10000 km in the
 // southern bands), height above the ellipsoid, zone 1..60 (with the Norway and
 // Svalbard exceptions) and band letter C..X. Conversions use the classical
-// series in e² (k0 = 0.9996), which agrees with exact transverse Mercator to
-// well below 1 mm inside a standard 6° zone and degrades away from the central
-// meridian. Band and zone out of range throw UTMZoneException; another ellipsoid
-// in the copy constructor throws UTMException. The ellipsoid must outlive the point.
+// series in e² (k0 = 0.9996): against exact transverse Mercator, within 0.1 mm
+// forward and 0.4 mm inverse inside the standard 6° zones; in the widened Norway
+// and Svalbard zones, up to 6° from the central meridian, within 0.7 mm forward
+// but up to 5 cm inverse. Band and zone out of range throw UTMZoneException;
+// another ellipsoid in the copy constructor throws UTMException. The ellipsoid
+// must outlive the point.
 
 #include <utl/CoordinateSystemPtr.h>
 #include <utl/ReferenceEllipsoid.h>
