@@ -7,8 +7,9 @@
 #include <utl/UTCDateTime.h>
 
 #include <ctime>
+#include <istream>
 #include <random>
-#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -71,14 +72,26 @@ namespace {
   }
   BENCHMARK(RefGmtimeTimegm)->Name("Ref/GmtimeTimegm");
 
+  // Reads a text where it lies, as strptime does, so that the comparison is
+  // of the parsing and not of copying the text into a string stream.
+  class TextBuffer : public std::streambuf {
+  public:
+    void
+    Set(const std::string& text) {
+      char* const begin = const_cast<char*>(text.data());
+      setg(begin, begin, begin + text.size());
+    }
+  };
+
   void
   OursParseXML(benchmark::State& state) {
     const auto& texts = XMLTexts();
-    std::istringstream is;
+    TextBuffer buffer;
+    std::istream is(&buffer);
     for (auto _ : state)
       for (const auto& text : texts) {
+        buffer.Set(text);
         is.clear();
-        is.str(text);
         UTCDateTime dateTime;
         is >> dateTime;
         benchmark::DoNotOptimize(dateTime.GetTimeStamp());
