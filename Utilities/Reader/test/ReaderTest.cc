@@ -5,6 +5,7 @@
 #include <utl/TovraException.h>
 
 #include <chrono>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -15,6 +16,17 @@ using namespace utl;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+
+// xerces-c 3.2.4 itself loses the root element declaration it makes for
+// every document with an external DTD subset (IGXMLScanner::scanDocTypeDecl,
+// with or without our entity resolver); keep the leak checker of sanitizer
+// builds quiet about that place only. The fast unwinder skips that frame and
+// shows its caller, XMLScanner::scanProlog.
+extern "C" const char*
+__lsan_default_suppressions() {
+  return "leak:xercesc_3_2::IGXMLScanner::scanDocTypeDecl\n"
+         "leak:xercesc_3_2::XMLScanner::scanProlog\n";
+}
 
 namespace {
 
@@ -258,4 +270,30 @@ TEST_F(ReaderTest, InvalidValidationModeEndsTheProcess) {
         Reader(ReaderStringInput("<a/>"), Reader::EValidationType(3));
       },
       ::testing::ExitedWithCode(1), "You have selected an invalid validation mode");
+}
+
+TEST_F(ReaderTest, LogLinesNameTheFunctionThatFailed) {
+  ErrorLogger::GetInstance().SetVerbosity(Verbosity::eFunction);
+  struct Case {
+    const char* fName;
+    std::function<void()> fFail;
+    const char* fStart;
+  };
+  const Case cases[] = {
+      {"parse failure", [] { Reader(ReaderStringInput("<a>"), Reader::eNONE); },
+       "fatalError: Fatal Error at file \"\", line 1, column 4: "},
+      {"validation failure", [] { Reader(TestFile("ReaderMissingSchema.xml"), Reader::eSCHEMA); },
+       "Parse: Could not find the schema validation file"},
+      {"empty branch", [] { Branch().GetName(); },
+       "ZeroBranchCheck: \nZeroBranchCheck: Operating on null-Branch. \n"},
+  };
+  for (const auto& c : cases) {
+    ClearLog();
+    EXPECT_THROW(c.fFail(), TovraException) << c.fName;
+    EXPECT_THAT(GetLog(), StartsWith(c.fStart)) << c.fName;
+  }
+  // the parse failure's own line follows the fatal-error line
+  ClearLog();
+  EXPECT_THROW(Reader(ReaderStringInput("<a>"), Reader::eNONE), XMLParseException);
+  EXPECT_THAT(GetLog(), HasSubstr("\nParse: An error occurred during parsing, message: "));
 }
