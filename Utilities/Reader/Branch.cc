@@ -530,8 +530,12 @@ namespace utl {
     if constexpr (std::is_same_v<T, double>) {
       const char* p = text.data();
       read = ReadDouble(p, p + text.size(), t);
-    } else
+    } else {
       read = Extract(StreamOver(text), t);
+      // the stream wraps "-5" around to a large unsigned number
+      if constexpr (std::is_unsigned_v<T> && !std::is_same_v<T, bool>)
+        read = read && (text[0] != '-' || t == 0);
+    }
     if (!read)
       LogAndThrow<XMLParseException>("Branch '" + GetName() + "': could not read a value of type " +
                                      TypeName<T>() + " from \"" + text + "\"");

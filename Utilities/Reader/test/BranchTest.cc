@@ -242,6 +242,8 @@ TEST_F(BranchTest, NumbersAreScaledByTheirUnit) {
   unsigned int u = 0;
   Parse("<a unit=\"kHz*1e9\">3</a>").GetData(u);
   EXPECT_EQ(u, 3000u);
+  Parse("<a>-0</a>").GetData(u);
+  EXPECT_EQ(u, 0u);
 }
 
 TEST_F(BranchTest, DoublesAreReadAsStreamExtractionReadsThem) {
@@ -307,6 +309,8 @@ TEST_F(BranchTest, TextThatIsNoValueIsAnError) {
       {"word as int", [](const Branch& b) { b.Get<int>(); }, "<n>abc</n>", "type int"},
       {"int too large", [](const Branch& b) { b.Get<int>(); }, "<n>99999999999</n>", "type int"},
       {"double too large", [](const Branch& b) { b.Get<double>(); }, "<n>1e999</n>", "type double"},
+      {"negative unsigned", [](const Branch& b) { b.Get<unsigned int>(); }, "<n>-5</n>",
+       "type unsigned int from \"-5\""},
       {"empty unsigned", [](const Branch& b) { b.Get<unsigned int>(); }, "<n> </n>",
        "type unsigned int"},
       {"bool 2", [](const Branch& b) { b.Get<bool>(); }, "<n>2</n>", "type bool"},
