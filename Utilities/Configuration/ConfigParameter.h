@@ -7,7 +7,8 @@
 // borrowed engine (which must outlive the parameter); in delta mode the values
 // add up from an optional initial offset. Configuration errors throw at
 // construction (IOFailureException for an unknown tag, XMLParseException for a
-// missing child, InvalidConfigurationException for a refused distribution).
+// missing child or a bad unit, InvalidConfigurationException for a refused
+// distribution or an empty value list, DoesNotComputeException for a formula).
 
 #include <memory>
 
