@@ -1,10 +1,14 @@
-// The library's typical road, step by step: log lines at each severity and
-// verbosity, and a library exception caught by its base class.
+// The library's typical road: log lines in the logger's layouts, then a
+// validated XML configuration with unit-scaled values and random parameters
+// drawn with a fixed seed (TypicalRoad.cc).
+//
+//   tovraRoad [configuration.xml]
+
+#include "TypicalRoad.h"
 
 #include <utl/ErrorLogger.h>
 #include <utl/LogAndThrow.h>
 #include <utl/TovraException.h>
-#include <utl/TovraUnits.h>
 
 #include <iostream>
 
@@ -13,46 +17,35 @@ using namespace utl;
 namespace {
 
   void
-  ReadDetectorSpacing()
+  ShowLogLines()
   {
-    LogAndThrow<InvalidConfigurationException>("detector spacing must be positive");
+    ErrorLogger& log = ErrorLogger::GetInstance();
+    std::cout << "== log lines at each severity and verbosity ==" << std::endl;
+    log.SetMinSeverity(ErrorLogger::eDebug);
+    log.Log(ErrorLogger::eDebug, __func__, __FILE__, __LINE__, "a debug line");
+    INFO("an info line");
+    WARNING("a warning line");
+    for (const auto v : { Verbosity::eTerse, Verbosity::eFunction, Verbosity::eSeverity }) {
+      log.SetVerbosity(v);
+      ERROR("an error line at verbosity " + std::to_string(int(v)));
+    }
+    log.SetVerbosity(Verbosity::eFileInfo);
+    log.SetMinSeverity(ErrorLogger::eInfo);
+    try {
+      LogAndThrow<InvalidConfigurationException>("a failure is logged, then thrown");
+    } catch (const TovraException& e) {
+      std::cout << "caught " << e.GetExceptionName() << ": " << e.what() << "\n" << std::endl;
+    }
   }
 
 }
 
 
 int
-main()
+main(const int argc, const char* const argv[])
 {
-  ErrorLogger& log = ErrorLogger::GetInstance();
   // Log lines and the program's own output share one stream, in order.
-  log.SetStream(std::cout);
-  log.SetMinSeverity(ErrorLogger::eDebug);
-
-  std::cout << "== one line per severity, default verbosity ==" << std::endl;
-  log.Log(ErrorLogger::eDebug, __func__, __FILE__, __LINE__, "a debug line");
-  INFO("an info line");
-  WARNING("a warning line");
-  ERROR("an error line");
-  FATAL("a fatal line");
-
-  std::cout << "== one line per verbosity ==" << std::endl;
-  for (const auto v : { Verbosity::eTerse, Verbosity::eFunction, Verbosity::eSeverity,
-                        Verbosity::eFileInfo }) {
-    log.SetVerbosity(v);
-    INFO("verbosity " + std::to_string(int(v)));
-  }
-  log.SetVerbosity(Verbosity::eFileInfo);
-  INFO_TERSE("a terse line");
-
-  std::cout << "== a library exception ==" << std::endl;
-  try {
-    ReadDetectorSpacing();
-  } catch (const TovraException& e) {
-    std::cout << "caught " << e.GetExceptionName() << ": " << e.what() << std::endl;
-  }
-
-  std::cout << "1.5 km is " << 1.5 * kilometer / meter << " m, 1 s is "
-            << second / nanosecond << " ns" << std::endl;
-  return 0;
+  ErrorLogger::GetInstance().SetStream(std::cout);
+  ShowLogLines();
+  return RunTypicalRoad(argc > 1 ? argv[1] : TOVRA_ROAD_CONFIG);
 }
