@@ -30,6 +30,107 @@ namespace utl {
 
     const char* const kNotEnoughPoints = "Not enough points in table or wrong polynomial degree.";
 
+
+    // The standard halving search: its probes never leave [begin, end), so an
+    // unsorted table or a NaN gives some position in [0, n] and never a read
+    // outside the array. Its branches are well predicted in the frequent
+    // monotonic sweeps, where a branch-free search measured twice as slow.
+    inline size_t
+    UpperBound(const vector<double>& a, const double x)
+    {
+      return upper_bound(a.begin(), a.end(), x) - a.begin();
+    }
+
+
+    inline size_t
+    LowerBound(const vector<double>& a, const double x)
+    {
+      return lower_bound(a.begin(), a.end(), x) - a.begin();
+    }
+
+
+    inline bool
+    ClampToRange(const vector<double>& a, const double tolerance, double& x)
+    {
+      const size_t n = a.size();
+      const double front = a.front();
+      const double back = a.back();
+      // r >= 0 holds for every ascending table; it fails only when the end
+      // interval is not ascending, where a tolerance has no meaning.
+      if (x < front) {
+        const double r = (front - x) / (a[1] - front);
+        if (r >= 0 && tolerance > r) {
+          x = front;
+          return true;
+        }
+        return false;
+      }
+      if (x > back) {
+        const double r = (x - back) / (back - a[n - 2]);
+        if (r >= 0 && tolerance > r) {
+          x = back;
+          return true;
+        }
+        return false;
+      }
+      return !isnan(x);
+    }
+
+
+    string
+    OutOfRangeMessage(const vector<double>& a, const double x)
+    {
+      return (boost::format("Value x=%.10f is out of table bounds [%.10f, %.12f].")
+              % x % a.front() % a.back()).str();
+    }
+
+
+    // The linear interpolation at an end of the table or beyond, for n >= 2:
+    // the boundary tolerance, NaN, and tables that are not ascending. Kept out
+    // of line so that the common path needs no stack frame.
+    __attribute__((noinline, cold)) double
+    LinearAtEnd(const vector<double>& xs, const vector<double>& ys, const double tolerance,
+                const double x)
+    {
+      const size_t n = xs.size();
+      double xc = x;
+      if (!ClampToRange(xs, tolerance, xc))
+        LogAndThrow<OutOfBoundException>(OutOfRangeMessage(xs, x), "LinearInterpolateY");
+
+      size_t k = UpperBound(xs, xc);
+      if (k == n) {
+        // In an ascending table only x == last x gets here.
+        if (xc == xs[n - 1])
+          return ys[n - 1];
+        k = n - 1;
+      } else if (!k)
+        k = 1;  // only in a table that is not ascending
+      const size_t i = k - 1;
+      if (xc == xs[i])
+        return ys[i];
+      return ys[i] + (ys[k] - ys[i]) * (xc - xs[i]) / (xs[k] - xs[i]);
+    }
+
+
+    // The linear interpolation with the boundary tolerance, for n >= 2. The
+    // search decides first: strictly inside, between two points, needs no
+    // range check, since a NaN or an x beyond every point lands on an end.
+    // Kept here, inlinable, because Y goes through it for nearly every table.
+    inline double
+    Linear(const vector<double>& xs, const vector<double>& ys, const double tolerance,
+           const double x)
+    {
+      const size_t k = UpperBound(xs, x);
+      // 1 <= k <= n - 1 in one comparison
+      if (k - 1 < xs.size() - 1) {
+        const size_t i = k - 1;
+        if (x == xs[i])
+          return ys[i];
+        return ys[i] + (ys[k] - ys[i]) * (x - xs[i]) / (xs[k] - xs[i]);
+      }
+      return LinearAtEnd(xs, ys, tolerance, x);
+    }
+
   }
 
 
@@ -147,7 +248,7 @@ namespace utl {
     case 1:
       return x == fX[0];  // InterpolateY takes a single point only when hit exactly
     default:
-      return ClampToRange(x);
+      return ClampToRange(fX, fBoundaryTolerance, x);
     }
   }
 
@@ -170,7 +271,7 @@ namespace utl {
   TabulatedFunction::Iterator
   TabulatedFunction::Insert(const double x, const double y)
   {
-    const size_t index = LowerBound(x);
+    const size_t index = LowerBound(fX, x);
     fX.insert(fX.begin() + index, x);
     fY.insert(fY.begin() + index, y);
     PointInserted(index);
@@ -182,7 +283,7 @@ namespace utl {
   TabulatedFunction::FindXIndex(const double x)
     const
   {
-    const size_t index = LowerBound(x);
+    const size_t index = LowerBound(fX, x);
     return index < fX.size() && fX[index] == x ? index : fX.size();
   }
 
@@ -257,77 +358,14 @@ namespace utl {
   }
 
 
-  size_t
-  TabulatedFunction::UpperBound(const double x)
+  double
+  TabulatedFunction::Y(const double x)
     const
   {
-    size_t n = fX.size();
-    if (!n)
-      return 0;
-    // Branch-free halving: the probes stay inside the array whatever the
-    // values are, which is what keeps unsorted tables and NaN safe.
-    const double* base = fX.data();
-    while (n > 1) {
-      const size_t half = n / 2;
-      base = base[half] <= x ? base + half : base;
-      n -= half;
-    }
-    return (base - fX.data()) + (*base <= x);
-  }
-
-
-  size_t
-  TabulatedFunction::LowerBound(const double x)
-    const
-  {
-    size_t n = fX.size();
-    if (!n)
-      return 0;
-    const double* base = fX.data();
-    while (n > 1) {
-      const size_t half = n / 2;
-      base = base[half] < x ? base + half : base;
-      n -= half;
-    }
-    return (base - fX.data()) + (*base < x);
-  }
-
-
-  bool
-  TabulatedFunction::ClampToRange(double& x)
-    const
-  {
-    const size_t n = fX.size();
-    const double front = fX.front();
-    const double back = fX.back();
-    // r >= 0 holds for every ascending table; it fails only when the end
-    // interval is not ascending, where a tolerance has no meaning.
-    if (x < front) {
-      const double r = (front - x) / (fX[1] - front);
-      if (r >= 0 && fBoundaryTolerance > r) {
-        x = front;
-        return true;
-      }
-      return false;
-    }
-    if (x > back) {
-      const double r = (x - back) / (back - fX[n - 2]);
-      if (r >= 0 && fBoundaryTolerance > r) {
-        x = back;
-        return true;
-      }
-      return false;
-    }
-    return !isnan(x);
-  }
-
-
-  string
-  TabulatedFunction::OutOfRangeMessage(const double x)
-    const
-  {
-    return (boost::format("Value x=%.10f is out of table bounds [%.10f, %.12f].")
-            % x % fX.front() % fX.back()).str();
+    // The common case skips the degree bookkeeping of InterpolateY.
+    if (fInterpolationOrder == 1 && fX.size() >= 2)
+      return Linear(fX, fY, fBoundaryTolerance, x);
+    return InterpolateY(x, fInterpolationOrder);
   }
 
 
@@ -340,23 +378,7 @@ namespace utl {
       LogAndThrow<OutOfBoundException>("No points in table.");
     if (n == 1)
       return fY[0];
-
-    double xc = x;
-    if (!ClampToRange(xc))
-      LogAndThrow<OutOfBoundException>(OutOfRangeMessage(x));
-
-    size_t k = UpperBound(xc);
-    if (k == n) {
-      // In an ascending table only x == last x gets here.
-      if (xc == fX[n - 1])
-        return fY[n - 1];
-      k = n - 1;
-    } else if (!k)
-      k = 1;  // only in a table that is not ascending
-    const size_t i = k - 1;
-    if (xc == fX[i])
-      return fY[i];
-    return fY[i] + (fY[k] - fY[i]) * (xc - fX[i]) / (fX[k] - fX[i]);
+    return Linear(fX, fY, fBoundaryTolerance, x);
   }
 
 
@@ -378,10 +400,10 @@ namespace utl {
     // below it, where the first node would not exist, the boundary tolerance
     // of the linear case applies.
     double xc = x;
-    if (isnan(x) || (x < fX.front() && !ClampToRange(xc)))
-      LogAndThrow<OutOfBoundException>(OutOfRangeMessage(x));
+    if (isnan(x) || (x < fX.front() && !ClampToRange(fX, fBoundaryTolerance, xc)))
+      LogAndThrow<OutOfBoundException>(OutOfRangeMessage(fX, x));
 
-    size_t k = UpperBound(xc);
+    size_t k = UpperBound(fX, xc);
     if (!k)
       k = 1;  // only in a table that is not ascending
 

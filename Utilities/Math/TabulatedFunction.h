@@ -13,7 +13,6 @@
 #include <utl/TabulatedFunctionIterators.h>
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
 namespace utl {
@@ -102,8 +101,9 @@ namespace utl {
     ConstIterator FindX(double x) const;
     ConstIterator FindY(double y) const;
 
-    double Y(const double x) const { return InterpolateY(x, fInterpolationOrder); }
-    double operator()(const double x) const { return InterpolateY(x, fInterpolationOrder); }
+    // InterpolateY(x, GetInterpolationOrder()).
+    double Y(double x) const;
+    double operator()(const double x) const { return Y(x); }
     double InterpolateY(double x, unsigned int polyDegree) const;
 
   protected:
@@ -143,14 +143,6 @@ namespace utl {
 
   private:
     double LinearInterpolateY(double x) const;
-    // Index of the first x greater than x (n when none), for any order of the
-    // points and any x, NaN included: the result is always in [0, n].
-    std::size_t UpperBound(double x) const;
-    std::size_t LowerBound(double x) const;
-    // Applies the boundary tolerance: moves x onto the end it is close to and
-    // returns true, or returns false when x is outside (or NaN). Needs n >= 2.
-    bool ClampToRange(double& x) const;
-    std::string OutOfRangeMessage(double x) const;
   };
 
 }

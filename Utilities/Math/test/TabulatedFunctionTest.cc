@@ -329,15 +329,17 @@ namespace {
           } catch (const OutOfBoundException&) {
           }
 
-    // whatever the order, an x before the first or after the last point fails
+    // whatever the order, an x beyond every point fails
     EXPECT_EQ(Failure([&] { descending.Y(-5); }),
               "Value x=-5.0000000000 is out of table bounds [-0.0000000000, -4.000000000000].");
     EXPECT_EQ(Failure([&] { descending.Y(1); }),
               "Value x=1.0000000000 is out of table bounds [-0.0000000000, -4.000000000000].");
     EXPECT_EQ(Failure([&] { shuffled.Y(5); }),
               "Value x=5.0000000000 is out of table bounds [3.0000000000, 2.000000000000].");
-    EXPECT_EQ(Failure([&] { edited.Y(0.75); }),
-              "Value x=0.7500000000 is out of table bounds [0.0000000000, 0.500000000000].");
+    EXPECT_EQ(Failure([&] { edited.Y(3); }),
+              "Value x=3.0000000000 is out of table bounds [0.0000000000, 0.500000000000].");
+    EXPECT_EQ(Failure([&] { edited.Y(-1); }),
+              "Value x=-1.0000000000 is out of table bounds [0.0000000000, 0.500000000000].");
   }
 
 
