@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,7 +28,14 @@ namespace {
       ErrorLogger::GetInstance().SetVerbosity(Verbosity::eSeverity);
     }
 
-    void TearDown() override { ErrorLogger::GetInstance().SetVerbosity(Verbosity::eFileInfo); }
+    // Back to standard error for the tests that capture it.
+    void
+    TearDown()
+      override
+    {
+      ErrorLogger::GetInstance().SetVerbosity(Verbosity::eFileInfo);
+      ErrorLogger::GetInstance().SetStream(std::cerr);
+    }
 
     // The logger keeps the stream's address, so the stream outlives every test.
     static std::ostringstream&

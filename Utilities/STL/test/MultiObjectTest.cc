@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -88,11 +89,13 @@ namespace {
       fLiveBefore = Probe::fgLive;
     }
 
+    // Back to standard error for the tests that capture it.
     void
     TearDown()
       override
     {
       ErrorLogger::GetInstance().SetVerbosity(utl::Verbosity::eFileInfo);
+      ErrorLogger::GetInstance().SetStream(std::cerr);
     }
 
     // The logger keeps the stream's address, so the stream outlives every test.
