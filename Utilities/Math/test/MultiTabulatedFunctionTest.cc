@@ -4,6 +4,8 @@
 #include <utl/ErrorLogger.h>
 #include <utl/TovraException.h>
 
+#include <LogCaptureTest.h>
+
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -17,35 +19,11 @@ using std::vector;
 
 namespace {
 
-  class MultiTabulatedFunctionTest : public testing::Test {
+  // Log lines with their severity tag, for the tests that check them.
+  class MultiTabulatedFunctionTest : public LogCaptureTest {
   protected:
-    void
-    SetUp()
-      override
-    {
-      Sink().str("");
-      ErrorLogger::GetInstance().SetStream(Sink());
-      ErrorLogger::GetInstance().SetVerbosity(Verbosity::eSeverity);
-    }
-
-    // Back to standard error for the tests that capture it.
-    void
-    TearDown()
-      override
-    {
-      ErrorLogger::GetInstance().SetVerbosity(Verbosity::eFileInfo);
-      ErrorLogger::GetInstance().SetStream(std::cerr);
-    }
-
-    // The logger keeps the stream's address, so the stream outlives every test.
-    static std::ostringstream&
-    Sink()
-    {
-      static std::ostringstream sink;
-      return sink;
-    }
-
-    static string Log() { return Sink().str(); }
+    MultiTabulatedFunctionTest() : LogCaptureTest(Verbosity::eSeverity) { }
+    static string Log() { return GetLog(); }
   };
 
 
@@ -83,13 +61,13 @@ namespace {
     set.RemoveTabulatedFunction(4);
     EXPECT_EQ(Log(), "[ERROR] RemoveObject: Object 'utl::TabulatedFunction' with label 4 not found\n");
 
-    Sink().str("");
+    ClearLog();
     EXPECT_THROW(set.GetTabulatedFunction(4), NonExistentComponentException);
     EXPECT_EQ(Log(), "[ERROR] GetObject: No object 'utl::TabulatedFunction' with label 4 found\n");
 
     MultiTabulatedFunctionErrors errors;
     errors.AddTabulatedFunctionErrors(TabulatedFunctionErrors(1, 0.001), 1);
-    Sink().str("");
+    ClearLog();
     errors.AddTabulatedFunctionErrors(TabulatedFunctionErrors(1, 0.001), 1);
     EXPECT_EQ(Log(), "[INFO] AddObject: Replacing object 'utl::TabulatedFunctionErrors'\n");
     EXPECT_EQ(errors.GetNLabels(), 1u);

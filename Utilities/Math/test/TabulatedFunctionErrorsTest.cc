@@ -3,6 +3,8 @@
 #include <utl/ErrorLogger.h>
 #include <utl/TovraException.h>
 
+#include <LogCaptureTest.h>
+
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -52,35 +54,11 @@ namespace {
   }
 
 
-  class TabulatedFunctionErrorsTest : public testing::Test {
+  // Log lines with their severity tag, for the tests that check them.
+  class TabulatedFunctionErrorsTest : public LogCaptureTest {
   protected:
-    void
-    SetUp()
-      override
-    {
-      Sink().str("");
-      ErrorLogger::GetInstance().SetStream(Sink());
-      ErrorLogger::GetInstance().SetVerbosity(Verbosity::eSeverity);
-    }
-
-    // Back to standard error for the tests that capture it.
-    void
-    TearDown()
-      override
-    {
-      ErrorLogger::GetInstance().SetVerbosity(Verbosity::eFileInfo);
-      ErrorLogger::GetInstance().SetStream(std::cerr);
-    }
-
-    // The logger keeps the stream's address, so the stream outlives every test.
-    static std::ostringstream&
-    Sink()
-    {
-      static std::ostringstream sink;
-      return sink;
-    }
-
-    static string Log() { return Sink().str(); }
+    TabulatedFunctionErrorsTest() : LogCaptureTest(Verbosity::eSeverity) { }
+    static string Log() { return GetLog(); }
   };
 
 
@@ -110,7 +88,7 @@ namespace {
       { { 1, 2 }, { 1, 2 }, { 1, 2 }, { 1, 2, 3 } },
     };
     for (const auto& c : bad) {
-      Sink().str("");
+      ClearLog();
       try {
         Table(c);
         ADD_FAILURE() << "nothing thrown for " << c;

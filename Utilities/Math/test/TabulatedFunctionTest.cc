@@ -3,6 +3,8 @@
 #include <utl/ErrorLogger.h>
 #include <utl/TovraException.h>
 
+#include <LogCaptureTest.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,35 +25,11 @@ namespace {
   const double kInf = std::numeric_limits<double>::infinity();
 
   // Captures the log lines without file and line.
-  class TabulatedFunctionTest : public testing::Test {
+  // Log lines with their severity tag, for the tests that check them.
+  class TabulatedFunctionTest : public LogCaptureTest {
   protected:
-    void
-    SetUp()
-      override
-    {
-      Sink().str("");
-      ErrorLogger::GetInstance().SetStream(Sink());
-      ErrorLogger::GetInstance().SetVerbosity(Verbosity::eSeverity);
-    }
-
-    // Back to standard error for the tests that capture it.
-    void
-    TearDown()
-      override
-    {
-      ErrorLogger::GetInstance().SetVerbosity(Verbosity::eFileInfo);
-      ErrorLogger::GetInstance().SetStream(std::cerr);
-    }
-
-    // The logger keeps the stream's address, so the stream outlives every test.
-    static std::ostringstream&
-    Sink()
-    {
-      static std::ostringstream sink;
-      return sink;
-    }
-
-    static string Log() { return Sink().str(); }
+    TabulatedFunctionTest() : LogCaptureTest(Verbosity::eSeverity) { }
+    static string Log() { return GetLog(); }
   };
 
 
@@ -158,7 +136,7 @@ namespace {
       { tf, kInf, "Value x=inf is out of table bounds [0.0000000000, 1.000000000000]." },
     };
     for (const auto& c : cases) {
-      Sink().str("");
+      ClearLog();
       EXPECT_EQ(Failure([&] { c.fTable.Y(c.fX); }), c.fText) << "x = " << c.fX;
       EXPECT_EQ(Log(), "[ERROR] LinearInterpolateY: " + string(c.fText) + "\n") << "x = " << c.fX;
       EXPECT_FALSE(c.fTable.IsInValidRange(c.fX)) << "x = " << c.fX;
@@ -360,7 +338,7 @@ namespace {
     EXPECT_EQ(tf.GetY(0), 2);
     EXPECT_EQ(Log(), "[WARN] PushBack: Refusing to push the same x value 1 twice (y = 3)\n");
 
-    Sink().str("");
+    ClearLog();
     TabulatedFunction unordered(1, 0.001);
     unordered.PushBack(2, 0);
     unordered.PushBack(1, 0);
