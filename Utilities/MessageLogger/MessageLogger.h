@@ -28,7 +28,8 @@ namespace utl {
     unsigned int fLevel = 0;
     // Six digits, the stream default, until configured.
     unsigned int fNPrecDigits = 6;
-    unsigned int fFlushCounter = 0;
+    // Counts writes towards the flush period once the sink writes itself.
+    [[maybe_unused]] unsigned int fFlushCounter = 0;
     unsigned int fFlushPeriod = 0;
   };
 
