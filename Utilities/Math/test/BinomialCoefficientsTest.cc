@@ -52,20 +52,24 @@ namespace {
   {
     BinomialCoefficients& binomial = BinomialCoefficients::GetInstance();
     const std::string warning = "Are you sure you know what you're doing?";
+    // The table is process-wide and never shrinks: every run of this test
+    // (--gtest_repeat) has to ask for rows nobody built yet.
+    static int row = 518;
+    row += 2;
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(binomial(520, 1), 520);
+    EXPECT_EQ(binomial(row, 1), row);
     const std::string first = testing::internal::GetCapturedStderr();
     EXPECT_NE(first.find(warning), std::string::npos) << first;
     EXPECT_EQ(first.find(warning), first.rfind(warning)) << "warned more than once: " << first;
 
     // the rows are there now: no growth, no warning
     testing::internal::CaptureStderr();
-    EXPECT_EQ(binomial(520, 519), 520);
+    EXPECT_EQ(binomial(row, row - 1), row);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(binomial(521, 0), 1);
+    EXPECT_EQ(binomial(row + 1, 0), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find(warning), std::string::npos);
   }
 
