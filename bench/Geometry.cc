@@ -8,7 +8,11 @@
 // as Ours/CachedTarget but every other point is read in a second target, so
 // the cache misses each time. Ours/RoundTrip and Ref/RoundTrip convert the
 // same points to the target and back (both caches hit; no point is made or
-// destroyed), against the forward and the inverse Transform3D. Each
+// destroyed), against the forward and the inverse Transform3D.
+// Floor/SharedOwnership is Ref/Transform3D plus the reference counting that
+// Ours/CachedTarget cannot avoid: every point shares the ownership of its
+// system, taken from the source when it is made, moved to the target when it
+// is read there and given back when it goes, each an atomic operation. Each
 // iteration is kPoints points; compare the time per item.
 
 #include <utl/CoordinateSystem.h>
@@ -109,6 +113,27 @@ namespace {
 
 
   void
+  FloorSharedOwnership(benchmark::State& state)
+  {
+    const Tree& tree = GetTree();
+    const HepGeom::Transform3D transform = EquivalentTransform(tree, tree.fTarget);
+    for (auto _ : state) {
+      double sum = 0;
+      for (int i = 0; i < kPoints; ++i) {
+        CoordinateSystemPtr owner = tree.fSource;
+        benchmark::DoNotOptimize(owner);
+        const HepGeom::Point3D<double> p = transform * HepGeom::Point3D<double>(tree.fX[i], tree.fY[i], tree.fZ[i]);
+        owner = tree.fTarget;
+        benchmark::DoNotOptimize(owner);
+        sum += p.x() + p.y() + p.z();
+      }
+      benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kPoints);
+  }
+
+
+  void
   OursAlternatingTargets(benchmark::State& state)
   {
     const Tree& tree = GetTree();
@@ -172,6 +197,7 @@ namespace {
 
 BENCHMARK(OursCachedTarget)->Name("Ours/CachedTarget");
 BENCHMARK(RefTransform3D)->Name("Ref/Transform3D");
+BENCHMARK(FloorSharedOwnership)->Name("Floor/SharedOwnership");
 BENCHMARK(OursAlternatingTargets)->Name("Ours/AlternatingTargets");
 BENCHMARK(OursRoundTrip)->Name("Ours/RoundTrip");
 BENCHMARK(RefRoundTrip)->Name("Ref/RoundTrip");
