@@ -25,6 +25,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <type_traits>
 #include <vector>
 
 using namespace utl;
@@ -95,6 +97,8 @@ namespace {
   }
 
 
+  // with kCountOwnership, also the reference counting of a converted point
+  template<bool kCountOwnership>
   void
   RefTransform3D(benchmark::State& state)
   {
@@ -103,28 +107,17 @@ namespace {
     for (auto _ : state) {
       double sum = 0;
       for (int i = 0; i < kPoints; ++i) {
+        // nothing at all to hold for the bare product
+        std::conditional_t<kCountOwnership, CoordinateSystemPtr, std::nullptr_t> owner{};
+        if constexpr (kCountOwnership) {
+          owner = tree.fSource;
+          benchmark::DoNotOptimize(owner);
+        }
         const HepGeom::Point3D<double> p = transform * HepGeom::Point3D<double>(tree.fX[i], tree.fY[i], tree.fZ[i]);
-        sum += p.x() + p.y() + p.z();
-      }
-      benchmark::DoNotOptimize(sum);
-    }
-    state.SetItemsProcessed(state.iterations() * kPoints);
-  }
-
-
-  void
-  FloorSharedOwnership(benchmark::State& state)
-  {
-    const Tree& tree = GetTree();
-    const HepGeom::Transform3D transform = EquivalentTransform(tree, tree.fTarget);
-    for (auto _ : state) {
-      double sum = 0;
-      for (int i = 0; i < kPoints; ++i) {
-        CoordinateSystemPtr owner = tree.fSource;
-        benchmark::DoNotOptimize(owner);
-        const HepGeom::Point3D<double> p = transform * HepGeom::Point3D<double>(tree.fX[i], tree.fY[i], tree.fZ[i]);
-        owner = tree.fTarget;
-        benchmark::DoNotOptimize(owner);
+        if constexpr (kCountOwnership) {
+          owner = tree.fTarget;
+          benchmark::DoNotOptimize(owner);
+        }
         sum += p.x() + p.y() + p.z();
       }
       benchmark::DoNotOptimize(sum);
@@ -196,8 +189,8 @@ namespace {
 }
 
 BENCHMARK(OursCachedTarget)->Name("Ours/CachedTarget");
-BENCHMARK(RefTransform3D)->Name("Ref/Transform3D");
-BENCHMARK(FloorSharedOwnership)->Name("Floor/SharedOwnership");
+BENCHMARK(RefTransform3D<false>)->Name("Ref/Transform3D");
+BENCHMARK(RefTransform3D<true>)->Name("Floor/SharedOwnership");
 BENCHMARK(OursAlternatingTargets)->Name("Ours/AlternatingTargets");
 BENCHMARK(OursRoundTrip)->Name("Ours/RoundTrip");
 BENCHMARK(RefRoundTrip)->Name("Ref/RoundTrip");
