@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "GeometryTestHelpers.h"
+
 using namespace utl;
 
 namespace {
@@ -17,12 +19,6 @@ namespace {
   const double kHalfPi = M_PI / 2;
   // rounding of sines and cosines of the angles used
   const double kTolerance = 1e-15;
-
-  CoordinateSystemPtr
-  Root()
-  {
-    return CoordinateTransformer::GetRootCoordinateSystem();
-  }
 
   // Made before main by the dynamic initialisation of this file: the tags and
   // the root have to be there whatever the order of initialisation.

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "GeometryTestHelpers.h"
+
 using namespace utl;
 
 namespace {
@@ -21,19 +23,11 @@ namespace {
   // rounding of a few chained products of sines, cosines and unit translations
   const double kTolerance = 1e-13;
 
-  CoordinateSystemPtr
-  Root()
-  {
-    return CoordinateTransformer::GetRootCoordinateSystem();
-  }
-
   void
   ExpectPointAt(const Point& p, const CoordinateSystemPtr& cs, const double x, const double y, const double z,
                 const std::string& name)
   {
-    EXPECT_NEAR(p.GetX(cs), x, kTolerance) << name;
-    EXPECT_NEAR(p.GetY(cs), y, kTolerance) << name;
-    EXPECT_NEAR(p.GetZ(cs), z, kTolerance) << name;
+    ExpectComponentsNear(p, cs, x, y, z, kTolerance, name);
   }
 
   // Exposes the base-system factories, as a library user would through a

@@ -12,15 +12,12 @@
 #include <limits>
 #include <string>
 
+#include "GeometryTestHelpers.h"
+
 using namespace utl;
 using namespace utl::GeometryUtilities;
 
 namespace {
-
-  CoordinateSystemPtr
-  Root() {
-    return CoordinateTransformer::GetRootCoordinateSystem();
-  }
 
   Point
   P(const double x, const double y, const double z) {
@@ -35,9 +32,7 @@ namespace {
   void
   ExpectAt(const Point& p, const double x, const double y, const double z, const double eps,
            const std::string& what) {
-    EXPECT_NEAR(p.GetX(Root()), x, eps) << what;
-    EXPECT_NEAR(p.GetY(Root()), y, eps) << what;
-    EXPECT_NEAR(p.GetZ(Root()), z, eps) << what;
+    ExpectComponentsNear(p, Root(), x, y, z, eps, what);
   }
 
 }  // namespace

@@ -11,17 +11,14 @@
 #include <cmath>
 #include <string>
 
+#include "GeometryTestHelpers.h"
+
 using namespace utl;
 
 namespace {
 
   constexpr double kDeg = kPi / 180;
   const double kB = 6378137.0 * std::sqrt(1 - 0.00669437999013);
-
-  CoordinateSystemPtr
-  Root() {
-    return CoordinateTransformer::GetRootCoordinateSystem();
-  }
 
   std::string
   InvalidEllipsoidMessage(const std::string& name) {

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "GeometryTestHelpers.h"
+
 using namespace utl;
 
 namespace {
@@ -20,11 +22,6 @@ namespace {
   constexpr double kDeg = kPi / 180;
   typedef TovraCoordinateSystemConstructor<DerivedCSPolicy> SiteSystem;
   typedef TovraCoordinateSystemConstructor<BaseCSPolicy> BaseSiteSystem;
-
-  CoordinateSystemPtr
-  Root() {
-    return CoordinateTransformer::GetRootCoordinateSystem();
-  }
 
   void
   ExpectNear(const Vector& v, const double x, const double y, const double z, const double eps,

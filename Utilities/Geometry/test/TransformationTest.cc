@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "GeometryTestHelpers.h"
+
 using namespace utl;
 
 namespace {
@@ -16,20 +18,12 @@ namespace {
   // rounding of sines and cosines and a few products of them
   const double kTolerance = 1e-14;
 
-  CoordinateSystemPtr
-  Root()
-  {
-    return CoordinateTransformer::GetRootCoordinateSystem();
-  }
-
   template<class V>
   void
   ExpectAt(const V& v, const CoordinateSystemPtr& cs, const double x, const double y, const double z,
            const std::string& name)
   {
-    EXPECT_NEAR(v.GetX(cs), x, kTolerance) << name;
-    EXPECT_NEAR(v.GetY(cs), y, kTolerance) << name;
-    EXPECT_NEAR(v.GetZ(cs), z, kTolerance) << name;
+    ExpectComponentsNear(v, cs, x, y, z, kTolerance, name);
   }
 
 }

@@ -12,16 +12,13 @@
 #include <sstream>
 #include <string>
 
+#include "GeometryTestHelpers.h"
+
 using namespace utl;
 
 namespace {
 
   constexpr double kDeg = kPi / 180;
-
-  CoordinateSystemPtr
-  Root() {
-    return CoordinateTransformer::GetRootCoordinateSystem();
-  }
 
   const ReferenceEllipsoid&
   WGS84() {

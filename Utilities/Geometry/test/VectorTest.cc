@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "GeometryTestHelpers.h"
+
 using namespace utl;
 
 namespace {
@@ -16,21 +18,13 @@ namespace {
   // rounding of sines and cosines of the angles used
   const double kTolerance = 1e-15;
 
-  CoordinateSystemPtr
-  Root()
-  {
-    return CoordinateTransformer::GetRootCoordinateSystem();
-  }
-
   template<class V>
   void
   ExpectAt(const V& v, const CoordinateSystemPtr& cs, const double x, const double y, const double z,
            const std::string& name)
   {
     EXPECT_EQ(v.GetCoordinateSystem(), cs) << name << ": result system";
-    EXPECT_NEAR(v.GetX(cs), x, kTolerance) << name;
-    EXPECT_NEAR(v.GetY(cs), y, kTolerance) << name;
-    EXPECT_NEAR(v.GetZ(cs), z, kTolerance) << name;
+    ExpectComponentsNear(v, cs, x, y, z, kTolerance, name);
   }
 
   // Left operands in root, right operands in a system turned by 90 deg about
