@@ -1,7 +1,6 @@
 // Any document text read from memory, then every branch read as every type,
 // gives values or one of the library's exceptions.
 #include <utl/Branch.h>
-#include <utl/ErrorLogger.h>
 #include <utl/Reader.h>
 #include <utl/ReaderStringInput.h>
 #include <utl/TabulatedFunction.h>
@@ -10,11 +9,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <list>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "QuietOutput.h"
 
 namespace {
 
@@ -62,11 +61,7 @@ namespace {
 extern "C" int
 LLVMFuzzerTestOneInput(const std::uint8_t* const data, const std::size_t size)
 {
-  static std::ostringstream sink;
-  static const bool quiet =
-    (utl::ErrorLogger::GetInstance().SetStream(sink), std::cout.rdbuf(nullptr), true);
-  (void)quiet;
-  sink.str("");
+  QuietOutput();
   if (!size)
     return 0;
   // The first byte picks the validation mode.

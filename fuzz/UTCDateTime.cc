@@ -1,24 +1,20 @@
 // Any date text gives a date-time or one of the library's exceptions; what
 // parses also converts to a time stamp and prints in every text form.
-#include <utl/ErrorLogger.h>
 #include <utl/TimeStamp.h>
 #include <utl/TovraException.h>
 #include <utl/UTCDateTime.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <sstream>
 #include <string>
+
+#include "QuietOutput.h"
 
 extern "C" int
 LLVMFuzzerTestOneInput(const std::uint8_t* const data, const std::size_t size)
 {
-  static std::ostringstream sink;
-  static const bool quiet =
-    (utl::ErrorLogger::GetInstance().SetStream(sink), std::cout.rdbuf(nullptr), true);
-  (void)quiet;
-  sink.str("");
+  QuietOutput();
   std::istringstream is(std::string(reinterpret_cast<const char*>(data), size));
   try {
     utl::UTCDateTime dt;
