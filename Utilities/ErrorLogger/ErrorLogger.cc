@@ -66,8 +66,9 @@ namespace utl {
     if (severity < fMinSeverity)
       return;
 
-    // A silenced logger stays silent, also for calls that name a verbosity.
-    if (fVerbosity <= Verbosity::eSilent)
+    // A silenced logger stays silent, also for calls that name a verbosity;
+    // a logger left at eDefault silences only the calls that defer to it.
+    if (fVerbosity == Verbosity::eSilent)
       return;
     const int v = (verbosity == Verbosity::eDefault) ? fVerbosity : verbosity;
     if (v <= Verbosity::eSilent)

@@ -15,6 +15,10 @@ using namespace utl;
 
 namespace {
 
+  const std::string kSourceRoot = TOVRA_SOURCE_DIR;
+  const std::string kFile = kSourceRoot + "/Utilities/Bar/Baz.cc";
+
+
   // Every test starts from the defaults, writing into its own stream.
   class ErrorLoggerTest : public ::testing::Test {
   protected:
@@ -43,12 +47,26 @@ namespace {
       return text;
     }
 
+    // A plain call deferring to the logger, a terse macro, an explicit
+    // eSeverity argument and the G4 error macro, one line each.
+    std::vector<std::string>
+    LogEachKindOfCall()
+    {
+      ErrorLogger& log = ErrorLogger::GetInstance();
+      std::vector<std::string> lines;
+      log.Log(ErrorLogger::eWarning, "F", kFile, 7, "x");
+      lines.push_back(Take());
+      INFO_TERSE("x");
+      lines.push_back(Take());
+      log.Log(ErrorLogger::eWarning, "F", kFile, 7, "x", Verbosity::eSeverity);
+      lines.push_back(Take());
+      LOGG4CERR("x");
+      lines.push_back(Take());
+      return lines;
+    }
+
     std::ostringstream fOut;
   };
-
-
-  const std::string kSourceRoot = TOVRA_SOURCE_DIR;
-  const std::string kFile = kSourceRoot + "/Utilities/Bar/Baz.cc";
 
 }
 
@@ -80,19 +98,27 @@ TEST_F(ErrorLoggerTest, LineLayoutAtEveryVerbosity)
 
 TEST_F(ErrorLoggerTest, ExplicitVerbosityOverridesUnlessSilenced)
 {
-  ErrorLogger& log = ErrorLogger::GetInstance();
-  log.Log(ErrorLogger::eError, "Foo", kFile, 7, "text", Verbosity::eSeverity);
-  EXPECT_EQ(Take(), "[ERROR] Foo: text\n");
-  log.SetVerbosity(Verbosity::eTerse);
-  log.Log(ErrorLogger::eError, "Foo", kFile, 7, "text", Verbosity::eFileInfo);
-  EXPECT_EQ(Take(), "[ERROR] Utilities/Bar/Baz.cc:7: Foo: text\n");
+  const std::string terse = "LogEachKindOfCall: x\n";
+  const struct {
+    Verbosity::EVerbosity fLogger;
+    std::vector<std::string> fLines;
+  } cases[] = {
+    { Verbosity::eDefault, { "", terse, "[WARN] F: x\n", "[ERROR] G4CErr: x\n" } },
+    { Verbosity::eSilent, { "", "", "", "" } },
+    { Verbosity::eTerse, { "x\n", terse, "[WARN] F: x\n", "[ERROR] G4CErr: x\n" } },
+    { Verbosity::eFileInfo,
+      { "[WARN] Utilities/Bar/Baz.cc:7: F: x\n", terse, "[WARN] F: x\n",
+        "[ERROR] G4CErr: x\n" } },
+  };
+  for (const auto& c : cases) {
+    ErrorLogger::GetInstance().SetVerbosity(c.fLogger);
+    EXPECT_EQ(LogEachKindOfCall(), c.fLines) << "logger verbosity " << c.fLogger;
+  }
 
-  log.SetVerbosity(Verbosity::eSilent);
-  log.Log(ErrorLogger::eError, "Foo", kFile, 7, "text", Verbosity::eFileInfo);
-  INFO("x");
-  ERROR_TERSE("y");
-  LOGG4CERR("z");
-  EXPECT_EQ(Take(), "");
+  ErrorLogger::GetInstance().SetVerbosity(Verbosity::eTerse);
+  ErrorLogger::GetInstance().Log(ErrorLogger::eError, "Foo", kFile, 7, "text",
+                                 Verbosity::eFileInfo);
+  EXPECT_EQ(Take(), "[ERROR] Utilities/Bar/Baz.cc:7: Foo: text\n");
 }
 
 
