@@ -219,6 +219,15 @@ namespace {
   }
 
 
+  TEST_F(MultiObjectTest, LinesFromTheTemplateNameItsSourceFile)
+  {
+    ErrorLogger::GetInstance().SetVerbosity(utl::Verbosity::eFileInfo);
+    BoxSet set;
+    EXPECT_THROW(set.GetObject(1), NonExistentComponentException);
+    EXPECT_EQ(Log().rfind("[ERROR] Utilities/STL/MultiObject_imp.h:", 0), 0u) << Log();
+  }
+
+
   TEST_F(MultiObjectTest, RemovingDeletesAndAMissingLabelIsOnlyLogged)
   {
     ProbeSet set;
