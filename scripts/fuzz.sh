@@ -2,12 +2,13 @@
 # Builds the libFuzzer targets with clang and runs each for a bounded time and
 # memory on a copy of its seed corpus. Exits non-zero on the first finding;
 # the crashing input is left in build-fuzz/findings/<target>/.
-#   FUZZ_SECONDS   time per target (default 60)
+#   FUZZ_BUDGET    total time in seconds, split evenly across the targets
+#                  (default 300, so CI's fuzz step stays about five minutes)
+#   FUZZ_SECONDS   time per target (overrides the split budget)
 #   FUZZ_RSS_MB    memory limit per target (default 2048)
 #   FUZZ_TARGETS   targets to run (default: all under fuzz/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${FUZZ_SECONDS:-60}"
 rss="${FUZZ_RSS_MB:-2048}"
 build=build-fuzz
 
@@ -17,6 +18,10 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
 cmake --build "$build" -j"$(nproc)"
 
 targets="${FUZZ_TARGETS:-$(cd fuzz && ls *.cc | sed 's/\.cc$//')}"
+count=$(wc -w <<<"$targets")
+budget="${FUZZ_BUDGET:-300}"
+seconds="${FUZZ_SECONDS:-$(( budget / (count > 0 ? count : 1) ))}"
+(( seconds >= 1 )) || seconds=1
 for t in $targets; do
   work="$build/corpus/$t"
   findings="$build/findings/$t"
