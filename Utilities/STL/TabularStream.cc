@@ -14,14 +14,12 @@ namespace utl {
 
   TabularStream::TabularStream(const std::string& format) { Clear(format); }
 
-  TabularStream::TabularStream(const TabularStream& ts)
-      : fColumns(ts.fColumns), fMakeNewRow(ts.fMakeNewRow) {
-    fCurrentColumn = fColumns.begin() + (ts.fCurrentColumn - ts.fColumns.begin());
-  }
+  TabularStream::TabularStream(const TabularStream& ts) { *this = ts; }
 
   TabularStream&
   TabularStream::operator=(const TabularStream& ts) {
     if (this != &ts) {
+      // the current column is kept by position: iterators do not survive a copy
       fColumns = ts.fColumns;
       fCurrentColumn = fColumns.begin() + (ts.fCurrentColumn - ts.fColumns.begin());
       fMakeNewRow = ts.fMakeNewRow;
