@@ -18,8 +18,8 @@ namespace utl {
 
   class Md5Sum {
   public:
-    static const unsigned int kBufferSize = 64;
-    static const unsigned int kDigestSize = 16;
+    static constexpr unsigned int kBufferSize = 64;
+    static constexpr unsigned int kDigestSize = 16;
 
     typedef const unsigned char* Iterator;
     typedef std::pair<Iterator, Iterator> IteratorPair;

@@ -90,6 +90,9 @@ TEST(Md5Sum, PiecesOfAnySizeGiveTheDigestOfTheWhole) {
 }
 
 TEST(Md5Sum, RawDigestIsTheHexDigestInBytes) {
+  // bound to references, so the sizes need a definition, not only a value
+  EXPECT_EQ(Md5Sum::kBufferSize, 64u);
+  EXPECT_EQ(Md5Sum::kDigestSize, 16u);
   Md5Sum sum("abc");
   const auto raw = sum.GetRawDigest();
   ASSERT_EQ(raw.second - raw.first, long(Md5Sum::kDigestSize));
