@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make pkg-config ccache tzdata
           libxerces-c-dev libclhep-dev libfftw3-dev libboost-dev libboost-filesystem-dev
-          libgtest-dev libgmock-dev libbenchmark-dev libgeographiclib-dev
+          libgtest-dev libgmock-dev libbenchmark-dev libgeographiclib-dev libssl-dev
           clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
