@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <sys/time.h>
+
 #include "TimeTestSupport.h"
 
 using namespace utl;
@@ -158,9 +160,16 @@ namespace {
   }
 
   TEST(TimeStamp, CurrentSystemTimeFollowsTheClock) {
-    const time_t before = time(nullptr);
+    // time() reads a coarser clock than gettimeofday, and can lag it across a
+    // second boundary: bracket with the clock the library reads.
+    const auto seconds = [] {
+      timeval tv;
+      gettimeofday(&tv, nullptr);
+      return tv.tv_sec;
+    };
+    const time_t before = seconds();
     const TimeStamp now = GetCurrentSystemTime();
-    const time_t after = time(nullptr);
+    const time_t after = seconds();
     // 18 leap seconds since the GPS epoch for any date after 2017
     EXPECT_GE(long(now.GetGPSSecond()), before - 315964800 + 18);
     EXPECT_LE(long(now.GetGPSSecond()), after - 315964800 + 18);
