@@ -1,7 +1,6 @@
 #include <utl/Particle.h>
 #include <utl/ShowerParticleIterator.h>
 #include <utl/TovraException.h>
-#include <utl/VShowerFileParticleIterator.h>
 
 namespace utl {
 
@@ -12,15 +11,6 @@ namespace utl {
       fCurrentParticle = fParticles->GetOneParticle();
       if (!fCurrentParticle) fParticles = nullptr;
     }
-  }
-
-  ShowerParticleIterator&
-  ShowerParticleIterator::operator++() {
-    if (!fParticles) throw InvalidIteratorException("Incrementing invalid ShowerParticleIterator");
-    fCurrentParticle = fParticles->GetOneParticle();
-    fKeptParticle.reset();
-    if (!fCurrentParticle) fParticles = nullptr;
-    return *this;
   }
 
   ShowerParticleIterator
@@ -35,9 +25,13 @@ namespace utl {
   }
 
   void
-  ShowerParticleIterator::CheckReference() const {
-    if (!fCurrentParticle)
-      throw InvalidIteratorException("Dereferencing invalid ShowerParticleIterator");
+  ShowerParticleIterator::ThrowInvalidDereference() {
+    throw InvalidIteratorException("Dereferencing invalid ShowerParticleIterator");
+  }
+
+  void
+  ShowerParticleIterator::ThrowInvalidIncrement() {
+    throw InvalidIteratorException("Incrementing invalid ShowerParticleIterator");
   }
 
 }  // namespace utl

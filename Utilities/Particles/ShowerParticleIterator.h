@@ -11,13 +11,14 @@
 // reader, so advancing one moves the file for all; only the result of it++
 // keeps a copy of its particle, as the reader may reuse the original.
 
+#include <utl/VShowerFileParticleIterator.h>
+
 #include <iterator>
 #include <memory>
 
 namespace utl {
 
   class Particle;
-  class VShowerFileParticleIterator;
 
   class ShowerParticleIterator {
   public:
@@ -41,7 +42,15 @@ namespace utl {
       return fCurrentParticle;
     }
 
-    ShowerParticleIterator& operator++();
+    // inline, so that a loop costs little more than the reader's own calls
+    ShowerParticleIterator&
+    operator++() {
+      if (!fParticles) ThrowInvalidIncrement();
+      fCurrentParticle = fParticles->GetOneParticle();
+      if (fKeptParticle) fKeptParticle.reset();
+      if (!fCurrentParticle) fParticles = nullptr;
+      return *this;
+    }
     // the state before the increment, holding its own copy of the particle
     ShowerParticleIterator operator++(int);
 
@@ -55,7 +64,12 @@ namespace utl {
     }
 
   private:
-    void CheckReference() const;
+    void
+    CheckReference() const {
+      if (!fCurrentParticle) ThrowInvalidDereference();
+    }
+    [[noreturn]] static void ThrowInvalidDereference();
+    [[noreturn]] static void ThrowInvalidIncrement();
 
     VShowerFileParticleIterator* fParticles = nullptr;
     const Particle* fCurrentParticle = nullptr;
