@@ -246,30 +246,43 @@ namespace utl {
 
   }  // namespace InvisibleEnergy
 
+  namespace {
+
+    // what the factor and its derivative are evaluated with
+    struct InvisibleEnergyFit {
+      InvisibleEnergyFit(const double energyEM, const EInvEInteractionModel intMod,
+                         const EInvECompositionModel compMod)
+          : fEnergy(InvisibleEnergy::EnergyLimits(energyEM)),
+            fModelFactor(InvisibleEnergy::ModelFactor(intMod, compMod)),
+            fP(InvisibleEnergy::FitParameters(compMod)),
+            fX(fEnergy / InvisibleEnergy::kReferenceEnergy) {}
+
+      const double fEnergy;  // clamped
+      const double fModelFactor;
+      const double* const fP;
+      const double fX;  // energy over the reference energy
+    };
+
+  }  // namespace
+
   double
   InvisibleEnergyFactor(const double energyEM, const EInvEInteractionModel intMod,
                         const EInvECompositionModel compMod) {
-    using namespace InvisibleEnergy;
-    const double energy = EnergyLimits(energyEM);
-    const double m = ModelFactor(intMod, compMod);
-    const double* const p = FitParameters(compMod);
-    const double x = energy / kReferenceEnergy;
-    if (intMod == eDATA) return (p[0] + p[1] * pow(x, p[2] - 1)) * m;
-    return 1 / ((p[0] - p[1] * pow(x, -p[2])) * m);
+    const InvisibleEnergyFit fit(energyEM, intMod, compMod);
+    const double* const p = fit.fP;
+    if (intMod == eDATA) return (p[0] + p[1] * pow(fit.fX, p[2] - 1)) * fit.fModelFactor;
+    return 1 / ((p[0] - p[1] * pow(fit.fX, -p[2])) * fit.fModelFactor);
   }
 
   double
   InvisibleEnergyFactorDerivative(const double energyEM, const EInvEInteractionModel intMod,
                                   const EInvECompositionModel compMod) {
-    using namespace InvisibleEnergy;
-    const double energy = EnergyLimits(energyEM);
-    const double m = ModelFactor(intMod, compMod);
-    const double* const p = FitParameters(compMod);
-    const double x = energy / kReferenceEnergy;
-    if (intMod == eDATA) return p[1] * (p[2] - 1) * pow(x, p[2] - 1) / energy;
-    const double r = pow(x, -p[2]);
+    const InvisibleEnergyFit fit(energyEM, intMod, compMod);
+    const double* const p = fit.fP;
+    if (intMod == eDATA) return p[1] * (p[2] - 1) * pow(fit.fX, p[2] - 1) / fit.fEnergy;
+    const double r = pow(fit.fX, -p[2]);
     const double denominator = p[0] - r * p[1];
-    return -r * p[1] * p[2] / (energy * m * denominator * denominator);
+    return -r * p[1] * p[2] / (fit.fEnergy * fit.fModelFactor * denominator * denominator);
   }
 
   double
