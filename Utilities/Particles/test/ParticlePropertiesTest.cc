@@ -173,6 +173,8 @@ namespace {
         {1000027059, "N(27) 59", 59},    {1000026000, "Fe 0", 0},
         {1000100299, "N(100) 299", 299}, {1000000999, "neutron 999", 999},
     };
+    // filled first, so that the count below compares like with like
+    ParticlePropertiesFactory::Create(Particle::eProton);
     const unsigned int registered = ParticlePropertiesFactory::GetNumberOfCreators();
     for (const auto& c : cases) {
       const auto p = ParticlePropertiesFactory::Create(c.fCode);
