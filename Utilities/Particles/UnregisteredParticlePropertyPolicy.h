@@ -7,6 +7,7 @@
 // any other code is logged at fatal severity and thrown as
 // ParticleTypeException.
 
+#include <utl/ParticleTypeException.h>
 #include <utl/VParticleProperties.h>
 
 namespace utl {

@@ -25,8 +25,8 @@ namespace {
     double fMass;  // eV
   };
 
-  // The standard table, typed in from the particle table of the library's
-  // documentation rather than from the constants header.
+  // The standard table, typed in apart from the constants header, so that a
+  // wrong constant or a row copied wrongly shows.
   const Row kTable[] = {
       {0, "Undefined", 0},
       {11, "e-", 510998.902},
