@@ -4,8 +4,9 @@
 // Cubic B-spline interpolation of samples on a regular grid in one to three dimensions: of one
 // quantity (Interpolator1D/2D/3D) or of several components on the same grid
 // (VectorInterpolator1D/2D/3D). Grid point i of n along a dimension lies at
-// (i / (n - 1)) * (stop - start) + start. The constructor solves for the coefficients once (dense,
-// n^3 per dimension: see SplineSolver.h for the size limit) and throws on a bad grid or a
+// (i / (n - 1)) * (stop - start) + start. The constructor solves for the coefficients once with a
+// dense inverse per dimension, n^3 in time and n^2 in memory (1.5 s for 1000 points along a
+// dimension, 13 s for 2000: meant for up to about a thousand), and throws on a bad grid or a
 // singular system; evaluation continues the end interval's cubic outside the grid, without
 // error. The 2-D and 3-D evaluation caches the latest point, so such an object is for one thread
 // at a time. Evaluating a default-constructed interpolator throws.

@@ -4,8 +4,9 @@
 // Turns samples on the knots of one to three dimensions into the coefficients of the cubic
 // B-spline through them (SplineFunction.h), in place, with one boundary condition per dimension.
 // Each dimension's (n + 2) x (n + 2) collocation matrix is dense and inverted once: memory grows
-// as n^2 and set-up time as n^3 (about 0.1 s for 500 knots, 1 s for 1000), so a dimension is
-// meant for up to about a thousand knots. A singular matrix throws DoesNotComputeException.
+// as n^2 and set-up time as n^3 (about 0.2 s for 500 knots, 1.5 s for 1000, 13 s for 2000), so a
+// dimension is meant for up to about a thousand knots. A singular matrix throws
+// DoesNotComputeException.
 
 #include <utl/EquationSolver.h>
 #include <utl/UniformBSpline.h>
