@@ -17,7 +17,9 @@ namespace Spline {
 
   typedef unsigned char dim_t;
 
-  enum BoundaryConditionType {
+  // A fixed underlying type, so that a value outside the four is representable: the solver
+  // reports it as a singular system.
+  enum BoundaryConditionType : int {
     eNatural = 0,
     ePeriodic = 1,
     eFirstDerivative = 2,
