@@ -6,10 +6,11 @@
 // (VectorInterpolator1D/2D/3D). Grid point i of n along a dimension lies at
 // (i / (n - 1)) * (stop - start) + start. The constructor solves for the coefficients once with a
 // dense inverse per dimension, n^3 in time and n^2 in memory (1.5 s for 1000 points along a
-// dimension, 13 s for 2000: meant for up to about a thousand), and throws on a bad grid or a
-// singular system; evaluation continues the end interval's cubic outside the grid, without
-// error. The 2-D and 3-D evaluation caches the latest point, so such an object is for one thread
-// at a time. Evaluating a default-constructed interpolator throws.
+// dimension, 13 s for 2000: meant for up to about a thousand). A bad grid throws
+// InvalidConfigurationException, a singular system DoesNotComputeException (neither logged).
+// Evaluation continues the end interval's cubic outside the grid, without error; a NaN coordinate
+// gives NaN. The 2-D and 3-D evaluation caches the latest point, so such an object is for one
+// thread at a time. Evaluating a default-constructed interpolator throws (logged).
 
 #include <utl/SplineFunction.h>
 #include <utl/UniformBSpline.h>
