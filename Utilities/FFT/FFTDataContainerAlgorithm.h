@@ -68,23 +68,25 @@ namespace utl {
     static void HilbertEnvelope(FFTDataContainer<C, T, F>& container);
 
   private:
-    // The Hilbert transform of every component of series, or false (with the
-    // warning) when the series is empty.
-    template <template <typename> class C, typename T>
-    static bool Transform(const C<T>& series, std::vector<T>& hilbert, const std::string& function);
+    // Replaces each component of every sample by combine(sample, its Hilbert
+    // transform); false (with the warning) when the series is empty.
+    template <template <typename> class C, typename T, class Combine>
+    static bool Transform(C<T>& series, const std::string& function, Combine combine);
 
     template <typename T, typename F>
-    static std::string
+    static const std::string&
     FunctionName() {
-      return "HilbertTransform<utl::Trace, " + FFTSampleTypeName::Of<T>::Get() + ", " +
-             FFTSampleTypeName::CloseArguments(FFTSampleTypeName::Of<F>::Get());
+      static const std::string name =
+          "HilbertTransform<utl::Trace, " + FFTSampleTypeName::Of<T>::Get() + ", " +
+          FFTSampleTypeName::CloseArguments(FFTSampleTypeName::Of<F>::Get());
+      return name;
     }
   };
 
-  template <template <typename> class C, typename T>
+  template <template <typename> class C, typename T, class Combine>
   bool
-  FFTDataContainerAlgorithm::Transform(const C<T>& series, std::vector<T>& hilbert,
-                                       const std::string& function) {
+  FFTDataContainerAlgorithm::Transform(C<T>& series, const std::string& function,
+                                       const Combine combine) {
     typedef FFTSampleComponents<T> Components;
     const size_t n = series.GetSize();
     if (!n) {
@@ -98,24 +100,25 @@ namespace utl {
     }
     CheckTransformLength(n);
 
-    const std::unique_ptr<Complex, void (*)(Complex*)> a(FFTWComplex(n), FFTWdelete<Complex>);
-    const std::unique_ptr<Complex, void (*)(Complex*)> b(FFTWComplex(n), FFTWdelete<Complex>);
+    // Both arrays are written before they are read, so they need no zeros.
+    const auto allocate = [n] { return reinterpret_cast<Complex*>(FFTWdouble(2 * n)); };
+    const std::unique_ptr<Complex, void (*)(Complex*)> a(allocate(), FFTWdelete<Complex>);
+    const std::unique_ptr<Complex, void (*)(Complex*)> b(allocate(), FFTWdelete<Complex>);
     fft1d forward(n, -1, a.get(), b.get());
     fft1d backward(n, +1, b.get(), a.get());
-    hilbert.resize(n);
     // Below (n + 1)/2 lie bin 0 and the positive frequencies, for odd n the
     // highest one included; above them the negative frequencies.
     const size_t positive = (n + 1) / 2;
+    const double scale = 1.0 / double(n);
+    Complex* const x = a.get();
+    Complex* const X = b.get();
     for (size_t c = 0; c < Components::kNumber; ++c) {
-      Complex* const x = a.get();
-      Complex* const X = b.get();
       for (size_t j = 0; j < n; ++j) x[j] = Components::At(series[j], c);
       forward.fft(x, X);
-      for (size_t j = 0; j < n; ++j)
-        X[j] =
-            j < positive ? Complex(X[j].imag(), -X[j].real()) : Complex(-X[j].imag(), X[j].real());
+      for (size_t j = 0; j < positive; ++j) X[j] = Complex(X[j].imag(), -X[j].real());
+      for (size_t j = positive; j < n; ++j) X[j] = Complex(-X[j].imag(), X[j].real());
       backward.fft(X, x);
-      for (size_t j = 0; j < n; ++j) Components::At(hilbert[j], c) = x[j].real() / double(n);
+      for (size_t j = 0; j < n; ++j) combine(Components::At(series[j], c), x[j].real() * scale);
     }
     return true;
   }
@@ -123,27 +126,19 @@ namespace utl {
   template <template <typename> class C, typename T, typename F>
   void
   FFTDataContainerAlgorithm::HilbertTransform(FFTDataContainer<C, T, F>& container) {
-    C<T>& series = container.GetTimeSeries();
-    std::vector<T> hilbert;
-    if (Transform(series, hilbert, FunctionName<T, F>()))
-      for (size_t j = 0; j < hilbert.size(); ++j) series[j] = hilbert[j];
+    Transform(container.GetTimeSeries(), FunctionName<T, F>(),
+              [](double& sample, const double hilbert) { sample = hilbert; });
   }
 
-  // Computed from one Hilbert transform of the series itself, the same
-  // numbers as transforming a copy of the container, without the copy.
+  // From one Hilbert transform of the series itself: the same numbers as
+  // transforming a copy of the container, without the copy.
   template <template <typename> class C, typename T, typename F>
   void
   FFTDataContainerAlgorithm::HilbertEnvelope(FFTDataContainer<C, T, F>& container) {
-    typedef FFTSampleComponents<T> Components;
-    C<T>& series = container.GetTimeSeries();
-    std::vector<T> hilbert;
-    if (!Transform(series, hilbert, FunctionName<T, F>())) return;
-    for (size_t j = 0; j < hilbert.size(); ++j)
-      for (size_t c = 0; c < Components::kNumber; ++c) {
-        double& s = Components::At(series[j], c);
-        const double h = Components::At(hilbert[j], c);
-        s = std::sqrt(s * s + h * h);
-      }
+    Transform(container.GetTimeSeries(), FunctionName<T, F>(),
+              [](double& sample, const double hilbert) {
+                sample = std::sqrt(sample * sample + hilbert * hilbert);
+              });
   }
 
 }  // namespace utl

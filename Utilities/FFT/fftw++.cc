@@ -289,8 +289,12 @@ namespace utl {
 
   void
   fftw::Normalize(Complex* const out) {
-    double* const values = reinterpret_cast<double*>(out);
-    for (size_t i = 0; i < fOutDoubles; ++i) values[i] *= norm;
+    // Copies, since a store through out could alias the members; pairs of
+    // doubles as complex values, which the compiler scales two at a time.
+    const double factor = norm;
+    const size_t n = fOutDoubles;
+    for (size_t i = 0; i < n / 2; ++i) out[i] *= factor;
+    if (n % 2) reinterpret_cast<double*>(out)[n - 1] *= factor;
   }
 
   unsigned int
