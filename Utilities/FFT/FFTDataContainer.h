@@ -101,13 +101,14 @@ namespace utl {
     void UpdateFrequencySpectrum() const;
     void UpdateTimeSeries() const;
 
-    typedef FFTSampleComponents<T> TimeComponents;
-    typedef FFTSampleComponents<F> FrequencyComponents;
     static const char*
     Kind() {
-      return TimeComponents::kNumber == 1 ? "channel" : "station";
+      return FFTSampleComponents<T>::kNumber == 1 ? "channel" : "station";
     }
     static void CheckSpacing(double spacing, const char* what);
+    template <class Plan, typename S, typename D, typename In, typename Out>
+    static void TransformEachComponent(Plan& plan, const C<S>& source, double scale, In* in,
+                                       Out* out, size_t nOut, C<D>& target);
     void GetBand(double& binning, size_t& bins) const;
 
     mutable eDomain fUpToDateDomain = Both;
@@ -234,6 +235,32 @@ namespace utl {
     }
   }
 
+  // One plan for all components: each component of the source samples,
+  // scaled, goes through the plan into the same component of the target.
+  template <template <typename> class C, typename T, typename F>
+  template <class Plan, typename S, typename D, typename In, typename Out>
+  void
+  FFTDataContainer<C, T, F>::TransformEachComponent(Plan& plan, const C<S>& source,
+                                                    const double scale, In* const in,
+                                                    Out* const out, const size_t nOut,
+                                                    C<D>& target) {
+    typedef FFTSampleComponents<S> SourceComponents;
+    typedef FFTSampleComponents<D> TargetComponents;
+    constexpr bool kScalar = SourceComponents::kNumber == 1;
+    const size_t nIn = source.GetSize();
+    std::vector<D> values(kScalar ? 0 : nOut);
+    for (size_t c = 0; c < SourceComponents::kNumber; ++c) {
+      for (size_t i = 0; i < nIn; ++i) in[i] = SourceComponents::At(source[i], c) * scale;
+      plan.fft(in, out);
+      if constexpr (!kScalar)
+        for (size_t k = 0; k < nOut; ++k) TargetComponents::At(values[k], c) = out[k];
+    }
+    if constexpr (kScalar)
+      target.Adopt(out, nOut);
+    else
+      target.Adopt(values.data(), nOut);
+  }
+
   template <template <typename> class C, typename T, typename F>
   void
   FFTDataContainer<C, T, F>::UpdateFrequencySpectrum() const {
@@ -262,19 +289,8 @@ namespace utl {
     const std::unique_ptr<double, void (*)(double*)> in(FFTWdouble(n), FFTWdelete<double>);
     const std::unique_ptr<Complex, void (*)(Complex*)> out(FFTWComplex(nF), FFTWdelete<Complex>);
     rcfft1d plan(n, in.get(), out.get());
-    std::vector<F> spectrum(TimeComponents::kNumber == 1 ? 0 : nF);
-    for (size_t c = 0; c < TimeComponents::kNumber; ++c) {
-      for (size_t i = 0; i < n; ++i) in.get()[i] = TimeComponents::At(series[i], c) * dt;
-      plan.fft(in.get(), out.get());
-      if constexpr (TimeComponents::kNumber != 1)
-        for (size_t k = 0; k < nF; ++k) FrequencyComponents::At(spectrum[k], c) = out.get()[k];
-    }
-    C<F>& target = *fFrequencySpectrum;
-    if constexpr (TimeComponents::kNumber == 1)
-      target.Adopt(out.get(), nF);
-    else
-      target.Adopt(spectrum.data(), nF);
-    target.SetBinning((0.5 / dt) / (nF - 1.0));
+    TransformEachComponent(plan, series, dt, in.get(), out.get(), nF, *fFrequencySpectrum);
+    fFrequencySpectrum->SetBinning((0.5 / dt) / (nF - 1.0));
   }
 
   template <template <typename> class C, typename T, typename F>
@@ -299,19 +315,8 @@ namespace utl {
     const std::unique_ptr<double, void (*)(double*)> out(FFTWdouble(n), FFTWdelete<double>);
     const std::unique_ptr<Complex, void (*)(Complex*)> in(FFTWComplex(nF), FFTWdelete<Complex>);
     crfft1d plan(n, in.get(), out.get());
-    std::vector<T> series(TimeComponents::kNumber == 1 ? 0 : n);
-    for (size_t c = 0; c < TimeComponents::kNumber; ++c) {
-      for (size_t k = 0; k < nF; ++k) in.get()[k] = FrequencyComponents::At(spectrum[k], c) * df;
-      plan.fft(in.get(), out.get());
-      if constexpr (TimeComponents::kNumber != 1)
-        for (size_t j = 0; j < n; ++j) TimeComponents::At(series[j], c) = out.get()[j];
-    }
-    C<T>& target = *fTimeSeries;
-    if constexpr (TimeComponents::kNumber == 1)
-      target.Adopt(out.get(), n);
-    else
-      target.Adopt(series.data(), n);
-    target.SetBinning((1.0 / df) / n);
+    TransformEachComponent(plan, spectrum, df, in.get(), out.get(), n, *fTimeSeries);
+    fTimeSeries->SetBinning((1.0 / df) / n);
   }
 
 }  // namespace utl

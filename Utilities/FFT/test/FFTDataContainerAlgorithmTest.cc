@@ -1,4 +1,3 @@
-#include <LogCaptureTest.h>
 #include <gtest/gtest.h>
 #include <utl/FFTDataContainer.h>
 #include <utl/FFTDataContainerAlgorithm.h>
@@ -8,23 +7,17 @@
 #include <complex>
 #include <string>
 
+#include "ContainerTest.h"
+
 using namespace utl;
 using std::string;
 
 namespace {
 
-  typedef std::complex<double> Cplx;
-  typedef FFTDataContainer<Trace, double, Cplx> Channel;
-  typedef FFTDataContainer<Trace, Vector3D, Vector3C> Station;
-
-  const double kPi = std::acos(-1.0);
   // Rounding of transforms of a few dozen samples of order one.
   constexpr double kTolerance = 1e-12;
 
-  class FFTDataContainerAlgorithmTest : public LogCaptureTest {
-  protected:
-    FFTDataContainerAlgorithmTest() : LogCaptureTest(Verbosity::eFunction) {}
-  };
+  using FFTDataContainerAlgorithmTest = ContainerTest;
 
   // Whole periods of frequency m/n (in units of the sampling rate), with
   // 0 < m < n/2, for even and odd n; m = 3, n = 7 is the highest frequency

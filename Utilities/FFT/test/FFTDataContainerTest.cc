@@ -1,4 +1,3 @@
-#include <LogCaptureTest.h>
 #include <gtest/gtest.h>
 #include <utl/FFTDataContainer.h>
 #include <utl/TovraException.h>
@@ -11,24 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "ContainerTest.h"
+
 using namespace utl;
 using std::string;
 using std::vector;
 
 namespace {
 
-  typedef std::complex<double> Cplx;
-  typedef FFTDataContainer<Trace, double, Cplx> Channel;
-  typedef FFTDataContainer<Trace, Vector3D, Vector3C> Station;
-
-  const double kPi = std::acos(-1.0);
   // Rounding of sums of a few dozen terms of order one, scaled by the binning.
   constexpr double kTolerance = 1e-12;
 
-  class FFTDataContainerTest : public LogCaptureTest {
-  protected:
-    FFTDataContainerTest() : LogCaptureTest(Verbosity::eFunction) {}
-  };
+  using FFTDataContainerTest = ContainerTest;
 
   double
   Sample(const unsigned int j, const unsigned int component = 0) {
