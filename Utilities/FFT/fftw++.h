@@ -15,6 +15,7 @@
 #include <complex>
 #include <cstddef>
 #include <fstream>
+#include <type_traits>
 
 typedef std::complex<double> Complex;
 
@@ -43,6 +44,10 @@ namespace utl {
   // fftw_import_wisdom with g reading the characters from s.
   int fftw_import_wisdom_cpp(int (*g)(std::ifstream&), std::ifstream& s);
 
+  // What a caller writes for "no array": 0 or nullptr.
+  template <typename T>
+  concept FFTNoArray = std::is_integral_v<T> || std::is_null_pointer_v<T>;
+
   class fftw {
   public:
     // norm is 1/n, or 1/size when n is 0.
@@ -63,6 +68,17 @@ namespace utl {
     virtual void fftNormalized(Complex* in, Complex* out = nullptr);
     void fftNormalized(Complex* in, double* out);
     void fftNormalized(double* in, Complex* out = nullptr);
+
+    // A literal 0 or nullptr for the output array means none (in place);
+    // without these it would fit the Complex* and double* forms alike.
+    void
+    fft(Complex* const in, FFTNoArray auto) {
+      fft(in, static_cast<Complex*>(nullptr));
+    }
+    void
+    fftNormalized(Complex* const in, FFTNoArray auto) {
+      fftNormalized(in, static_cast<Complex*>(nullptr));
+    }
 
     void Setup(Complex* in, Complex* out = nullptr);
     void Setup(Complex* in, double* out);

@@ -339,11 +339,17 @@ TEST(fftw, PlacementOfCallMustMatchConstruction) {
   Complex* const b = arrays.Second();
   fft1d outOfPlace(8, -1, a, b);
   EXPECT_EXIT(outOfPlace.fft(a), testing::ExitedWithCode(1), message);
+  EXPECT_EXIT(outOfPlace.fft(a, 0), testing::ExitedWithCode(1), message);
+  EXPECT_EXIT(outOfPlace.fftNormalized(a, 0), testing::ExitedWithCode(1), message);
   EXPECT_EXIT(outOfPlace.fft(a, a), testing::ExitedWithCode(1), message);
   fft1d inPlace(8, -1, a);
   EXPECT_EXIT(inPlace.fftNormalized(a, b), testing::ExitedWithCode(1), message);
   inPlace.fft(a, a);
   inPlace.fft(a);
+  inPlace.fft(a, 0);
+  inPlace.fftNormalized(a, 0);
+  inPlace.fft(a, nullptr);
+  inPlace.fftNormalized(a, nullptr);
 }
 
 TEST(fftw, LengthZeroHasNoPlan) {
