@@ -54,12 +54,15 @@ namespace utl {
       throw DoesNotComputeException(message);
     }
 
-    // A scratch array of n doubles at a given offset from FFTW's alignment,
-    // so that a plan finds the alignment it was made for.
+    // fftw_alignment_of is below FFTW's SIMD alignment, at most 64 bytes.
+    constexpr size_t kLargestAlignment = 64;
+
+    // A scratch array of n doubles at a given offset from FFTW's alignment
+    // (fftw_malloc's), so that a plan finds the alignment it was made for.
     class ScratchArray {
     public:
       ScratchArray(const size_t n, const int alignment)
-          : fBlock(Allocate(n, sizeof(double), kAlignment)),
+          : fBlock(Allocate(n, sizeof(double), kLargestAlignment)),
             fData(reinterpret_cast<Complex*>(static_cast<char*>(fBlock) + alignment)) {}
       ~ScratchArray() { fftw_free(fBlock); }
       ScratchArray(const ScratchArray&) = delete;
