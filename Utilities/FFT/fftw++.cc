@@ -293,9 +293,11 @@ namespace utl {
   void
   fftw::Normalize(Complex* const out) {
     // Copies, since a store through out could alias the members; pairs of
-    // doubles as complex values, which the compiler scales two at a time.
+    // doubles as complex values, which the compiler scales two at a time,
+    // unrolled as it does a loop of known length.
     const double factor = norm;
     const size_t n = fOutDoubles;
+#pragma GCC unroll 4
     for (size_t i = 0; i < n / 2; ++i) out[i] *= factor;
     if (n % 2) reinterpret_cast<double*>(out)[n - 1] *= factor;
   }
