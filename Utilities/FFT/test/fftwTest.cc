@@ -1,0 +1,501 @@
+#include <fftw3.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <utl/TovraException.h>
+#include <utl/fftw++.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <new>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace utl;
+using std::string;
+using std::vector;
+
+namespace {
+
+  const double kPi = std::acos(-1.0);
+  const Complex kI(0, 1);
+
+  // Rounding of a sum of n terms of order one, for the small lengths below.
+  constexpr double kTolerance = 1e-12;
+
+  vector<Complex>
+  Input(const unsigned int n) {
+    vector<Complex> x;
+    for (unsigned int j = 0; j < n; ++j)
+      x.emplace_back(std::sin(1.3 * j + 0.2), std::cos(0.7 * j * j - 0.4));
+    return x;
+  }
+
+  vector<Complex>
+  DirectDFT(const vector<Complex>& x, const int sign) {
+    const size_t n = x.size();
+    vector<Complex> X(n);
+    for (size_t k = 0; k < n; ++k)
+      for (size_t j = 0; j < n; ++j)
+        X[k] += x[j] * std::exp(double(sign) * 2 * kPi * kI * double(j * k % n) / double(n));
+    return X;
+  }
+
+  // The n samples whose spectrum has the given bins 0 ... n/2: the Hermitian
+  // extension, whose bins 0 and n/2 (even n) are real.
+  vector<double>
+  DirectInverseOfHalfSpectrum(const vector<Complex>& bins, const unsigned int n) {
+    vector<Complex> full(n);
+    for (unsigned int k = 0; k <= n / 2; ++k) {
+      full[k] = bins[k];
+      if (k && n - k != k) full[n - k] = std::conj(bins[k]);
+    }
+    full[0] = full[0].real();
+    if (n % 2 == 0) full[n / 2] = full[n / 2].real();
+    vector<double> x;
+    for (const Complex& v : DirectDFT(full, +1)) x.push_back(v.real());
+    return x;
+  }
+
+  // Two arrays of n values in one block, so that each may be placed 16-aligned
+  // or at 8 modulo 16.
+  class Arrays {
+  public:
+    Arrays(const size_t n, const bool misaligned)
+        : fBlock(FFTWdouble(4 * n + 4)), fOffset(misaligned ? 1 : 0), fN(n) {
+      std::fill(fBlock, fBlock + 4 * n + 4, 0.0);
+    }
+    ~Arrays() { FFTWdelete(fBlock); }
+    Arrays(const Arrays&) = delete;
+    Arrays& operator=(const Arrays&) = delete;
+
+    Complex*
+    First() {
+      return reinterpret_cast<Complex*>(fBlock + fOffset);
+    }
+    Complex*
+    Second() {
+      return reinterpret_cast<Complex*>(fBlock + 2 * fN + 2 + fOffset);
+    }
+
+  private:
+    double* const fBlock;
+    const size_t fOffset;
+    const size_t fN;
+  };
+
+  string
+  StandardError(const std::function<void()>& f) {
+    testing::internal::CaptureStderr();
+    f();
+    return testing::internal::GetCapturedStderr();
+  }
+
+  string
+  Address(const void* const p) {
+    std::ostringstream os;
+    os << p;
+    return os.str();
+  }
+
+  // The protected description of a plan, as a caller of a derived class sees it.
+  template <class Base>
+  struct Probe : Base {
+    using Base::Base;
+    using Base::inplace;
+    using Base::norm;
+    using Base::sign;
+    using Base::size;
+  };
+
+  struct Description {
+    unsigned int fSize;
+    int fSign;
+    double fNorm;
+    bool fInPlace;
+  };
+
+  template <class P>
+  Description
+  Describe(const P& p) {
+    return {p.size, p.sign, p.norm, p.inplace};
+  }
+
+}  // namespace
+
+TEST(fftw, EveryFormMatchesDirectTransform) {
+  for (const unsigned int n : {1u, 2u, 3u, 5u, 7u, 8u, 12u}) {
+    const vector<Complex> x = Input(n);
+    for (const int sign : {-1, +1}) {
+      const vector<Complex> expected = DirectDFT(x, sign);
+      for (const bool inPlace : {false, true}) {
+        Arrays arrays(n, false);
+        Complex* const in = arrays.First();
+        Complex* const out = inPlace ? in : arrays.Second();
+        fft1d plan(n, sign, in, inPlace ? nullptr : out);
+        std::copy(x.begin(), x.end(), in);
+        plan.fft(in, inPlace ? nullptr : out);
+        for (unsigned int k = 0; k < n; ++k)
+          EXPECT_NEAR(std::abs(out[k] - expected[k]), 0, kTolerance)
+              << "fft1d n=" << n << " sign=" << sign << " in place=" << inPlace << " k=" << k;
+      }
+    }
+
+    vector<Complex> real;
+    for (const Complex& v : x) real.push_back(v.real());
+    const vector<Complex> spectrum = DirectDFT(real, -1);
+    const vector<double> samples = DirectInverseOfHalfSpectrum(x, n);
+    for (const bool inPlace : {false, true}) {
+      Arrays arrays(n, false);
+      double* const r = reinterpret_cast<double*>(arrays.First());
+      Complex* const c = inPlace ? arrays.First() : arrays.Second();
+
+      rcfft1d forward = inPlace ? rcfft1d(n, c) : rcfft1d(n, r, c);
+      for (unsigned int j = 0; j < n; ++j) r[j] = real[j].real();
+      forward.fft(r, inPlace ? nullptr : c);
+      for (unsigned int k = 0; k <= n / 2; ++k)
+        EXPECT_NEAR(std::abs(c[k] - spectrum[k]), 0, kTolerance)
+            << "rcfft1d n=" << n << " in place=" << inPlace << " k=" << k;
+
+      crfft1d backward = inPlace ? crfft1d(n, c) : crfft1d(n, c, r);
+      std::copy(x.begin(), x.begin() + n / 2 + 1, c);
+      backward.fft(c, inPlace ? nullptr : r);
+      for (unsigned int j = 0; j < n; ++j)
+        EXPECT_NEAR(r[j], samples[j], kTolerance)
+            << "crfft1d n=" << n << " in place=" << inPlace << " j=" << j;
+    }
+  }
+}
+
+TEST(fftw, DescribesEachForm) {
+  Arrays arrays(8, false);
+  Complex* const a = arrays.First();
+  double* const x = reinterpret_cast<double*>(arrays.Second());
+  Complex* const b = arrays.Second();
+  using F = Probe<fft1d>;
+  using RC = Probe<rcfft1d>;
+  using CR = Probe<crfft1d>;
+  const struct {
+    const char* fName;
+    std::function<Description()> fMake;
+    Description fExpected;
+  } cases[] = {
+      {"fft1d(8, -1, a, b)", [=] { return Describe(F(8, -1, a, b)); }, {8, -1, 0.125, false}},
+      {"fft1d(8, -1, a, 0)", [=] { return Describe(F(8, -1, a, nullptr)); }, {8, -1, 0.125, true}},
+      {"fft1d(8, 1, a, a)", [=] { return Describe(F(8, 1, a, a)); }, {8, 1, 0.125, true}},
+      {"fft1d(8, -1, 0, b)", [=] { return Describe(F(8, -1, nullptr, b)); }, {8, -1, 0.125, false}},
+      {"rcfft1d(8, x, a)", [=] { return Describe(RC(8, x, a)); }, {5, -1, 0.125, false}},
+      {"rcfft1d(8, a)", [=] { return Describe(RC(8, a)); }, {5, -1, 0.125, true}},
+      {"rcfft1d(8, 0, a)", [=] { return Describe(RC(8, nullptr, a)); }, {5, -1, 0.125, false}},
+      {"crfft1d(8, a, x)", [=] { return Describe(CR(8, a, x)); }, {4, 1, 0.125, false}},
+      {"crfft1d(8, a, 0)", [=] { return Describe(CR(8, a, nullptr)); }, {5, 1, 0.125, true}},
+      {"crfft1d(8, a)", [=] { return Describe(CR(8, a)); }, {5, 1, 0.125, true}},
+      {"crfft1d(8, 0, x)", [=] { return Describe(CR(8, nullptr, x)); }, {4, 1, 0.125, false}},
+      {"crfft1d(7, a, x)", [=] { return Describe(CR(7, a, x)); }, {3, 1, 1.0 / 7, false}},
+  };
+  for (const auto& c : cases) {
+    const Description d = c.fMake();
+    EXPECT_EQ(d.fSize, c.fExpected.fSize) << c.fName;
+    EXPECT_EQ(d.fSign, c.fExpected.fSign) << c.fName;
+    EXPECT_EQ(d.fNorm, c.fExpected.fNorm) << c.fName;
+    EXPECT_EQ(d.fInPlace, c.fExpected.fInPlace) << c.fName;
+  }
+}
+
+TEST(fftw, UnitImpulseGivesOnes) {
+  Arrays arrays(8, false);
+  Complex* const a = arrays.First();
+  Complex* const b = arrays.Second();
+  fft1d plan(8, -1, a, b);
+  a[0] = 1;
+  plan.fft(a, b);
+  for (unsigned int k = 0; k < 8; ++k) EXPECT_EQ(b[k], Complex(1)) << "bin " << k;
+}
+
+// fftNormalized after the opposite transform gives the input back; for the
+// real forms of odd length that includes the last sample.
+TEST(fftw, NormalizedInverseRestoresInput) {
+  for (const unsigned int n : {1u, 2u, 7u, 8u, 9u}) {
+    const vector<Complex> x = Input(n);
+    for (const bool inPlace : {false, true}) {
+      Arrays arrays(n, false);
+      Complex* const a = arrays.First();
+      Complex* const b = inPlace ? a : arrays.Second();
+      fft1d forward(n, -1, a, b);
+      fft1d backward(n, +1, b, a);
+      std::copy(x.begin(), x.end(), a);
+      forward.fft(a, b);
+      backward.fftNormalized(b, a);
+      for (unsigned int j = 0; j < n; ++j)
+        EXPECT_NEAR(std::abs(a[j] - x[j]), 0, kTolerance)
+            << "fft1d n=" << n << " in place=" << inPlace << " j=" << j;
+
+      double* const r = reinterpret_cast<double*>(arrays.First());
+      Complex* const c = inPlace ? arrays.First() : arrays.Second();
+      rcfft1d rc = inPlace ? rcfft1d(n, c) : rcfft1d(n, r, c);
+      crfft1d cr = inPlace ? crfft1d(n, c) : crfft1d(n, c, r);
+      for (unsigned int j = 0; j < n; ++j) r[j] = x[j].real();
+      rc.fft(r, inPlace ? nullptr : c);
+      cr.fftNormalized(c, inPlace ? nullptr : r);
+      for (unsigned int j = 0; j < n; ++j)
+        EXPECT_NEAR(r[j], x[j].real(), kTolerance)
+            << "real n=" << n << " in place=" << inPlace << " j=" << j;
+    }
+  }
+}
+
+TEST(fftw, MisalignedArraysWarnOncePerCheckAndTransform) {
+  const unsigned int n = 8;
+  const vector<Complex> x = Input(n);
+  const vector<Complex> expected = DirectDFT(x, -1);
+  for (const bool planMisaligned : {false, true}) {
+    Arrays planned(n, planMisaligned);
+    Arrays misaligned(n, true);
+    Arrays aligned(n, false);
+    Complex* const pa = planned.First();
+    Complex* const pb = planned.Second();
+    const string warnings = StandardError([&] { fft1d(n, -1, pa, pb); });
+    EXPECT_EQ(warnings,
+              planMisaligned
+                  ? "WARNING: constructor input array is not 16-byte aligned: address " +
+                        Address(pa) +
+                        "\nWARNING: constructor output array is not 16-byte aligned: address " +
+                        Address(pb) + "\n"
+                  : "");
+
+    testing::internal::CaptureStderr();
+    fft1d plan(n, -1, pa, pb);
+    testing::internal::GetCapturedStderr();
+    struct {
+      const char* fName;
+      Complex* fIn;
+      Complex* fOut;
+      string fWarnings;
+    } const cases[] = {
+        {"both misaligned", misaligned.First(), misaligned.Second(),
+         "WARNING: input array is not 16-byte aligned: address " + Address(misaligned.First()) +
+             "\nWARNING: output array is not 16-byte aligned: address " +
+             Address(misaligned.Second()) + "\n"},
+        {"input misaligned", misaligned.First(), aligned.Second(),
+         "WARNING: input array is not 16-byte aligned: address " + Address(misaligned.First()) +
+             "\n"},
+        {"output misaligned", aligned.First(), misaligned.Second(),
+         "WARNING: output array is not 16-byte aligned: address " + Address(misaligned.Second()) +
+             "\n"},
+        {"both aligned", aligned.First(), aligned.Second(), ""},
+    };
+    for (const auto& c : cases) {
+      std::copy(x.begin(), x.end(), c.fIn);
+      std::fill(c.fOut, c.fOut + n, Complex(0));
+      EXPECT_EQ(StandardError([&] { plan.fft(c.fIn, c.fOut); }), c.fWarnings) << c.fName;
+      for (unsigned int k = 0; k < n; ++k)
+        EXPECT_NEAR(std::abs(c.fOut[k] - expected[k]), 0, kTolerance)
+            << c.fName << ", planned misaligned=" << planMisaligned << ", bin " << k;
+      for (unsigned int j = 0; j < n; ++j)
+        EXPECT_EQ(c.fIn[j], x[j]) << c.fName << ": the input of an out-of-place call is kept";
+    }
+  }
+}
+
+TEST(fftw, RealFormsOnOtherAlignmentThanPlanned) {
+  for (const unsigned int n : {7u, 8u}) {
+    const vector<Complex> x = Input(n);
+    for (const bool inPlace : {false, true}) {
+      Arrays planned(n, false);
+      Arrays misaligned(n, true);
+      Complex* const pc = inPlace ? planned.First() : planned.Second();
+      double* const pr = reinterpret_cast<double*>(planned.First());
+      rcfft1d rc = inPlace ? rcfft1d(n, pc) : rcfft1d(n, pr, pc);
+      crfft1d cr = inPlace ? crfft1d(n, pc) : crfft1d(n, pc, pr);
+
+      Complex* const c = inPlace ? misaligned.First() : misaligned.Second();
+      double* const r = reinterpret_cast<double*>(misaligned.First());
+      for (unsigned int j = 0; j < n; ++j) r[j] = x[j].real();
+      testing::internal::CaptureStderr();
+      rc.fft(r, inPlace ? nullptr : c);
+      cr.fftNormalized(c, inPlace ? nullptr : r);
+      testing::internal::GetCapturedStderr();
+      for (unsigned int j = 0; j < n; ++j)
+        EXPECT_NEAR(r[j], x[j].real(), kTolerance)
+            << "n=" << n << " in place=" << inPlace << " j=" << j;
+    }
+  }
+}
+
+TEST(fftw, PlacementOfCallMustMatchConstruction) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const char* const message =
+      "ERROR: fft constructor and call must be either both in place or out of place";
+  Arrays arrays(8, false);
+  Complex* const a = arrays.First();
+  Complex* const b = arrays.Second();
+  fft1d outOfPlace(8, -1, a, b);
+  EXPECT_EXIT(outOfPlace.fft(a), testing::ExitedWithCode(1), message);
+  EXPECT_EXIT(outOfPlace.fft(a, 0), testing::ExitedWithCode(1), message);
+  EXPECT_EXIT(outOfPlace.fftNormalized(a, 0), testing::ExitedWithCode(1), message);
+  EXPECT_EXIT(outOfPlace.fft(a, a), testing::ExitedWithCode(1), message);
+  fft1d inPlace(8, -1, a);
+  EXPECT_EXIT(inPlace.fftNormalized(a, b), testing::ExitedWithCode(1), message);
+  inPlace.fft(a, a);
+  inPlace.fft(a);
+  inPlace.fft(a, 0);
+  inPlace.fftNormalized(a, 0);
+  inPlace.fft(a, nullptr);
+  inPlace.fftNormalized(a, nullptr);
+}
+
+TEST(fftw, LengthZeroHasNoPlan) {
+  Arrays arrays(1, false);
+  Complex* const a = arrays.First();
+  double* const x = reinterpret_cast<double*>(arrays.Second());
+  const struct {
+    const char* fName;
+    std::function<void()> fMake;
+  } cases[] = {
+      {"fft1d", [=] { fft1d(0, -1, a, nullptr); }},
+      {"fft1d scratch", [=] { fft1d(0, 1, nullptr, a); }},
+      {"rcfft1d", [=] { rcfft1d(0, x, a); }},
+      {"crfft1d", [=] { crfft1d(0, a, x); }},
+      {"crfft1d in place", [=] { crfft1d(0, a); }},
+  };
+  for (const auto& c : cases) {
+    string what;
+    const string error = StandardError([&] {
+      try {
+        c.fMake();
+      } catch (const DoesNotComputeException& e) {
+        what = e.what();
+      }
+    });
+    EXPECT_EQ(error, "Unable to construct FFTW plan\n") << c.fName;
+    EXPECT_EQ(what, "Unable to construct FFTW plan") << c.fName;
+  }
+}
+
+TEST(fftw, ArraysKeepTheirLengthAndStartAtZero) {
+  for (const size_t n : {size_t(0), size_t(1), size_t(5)}) {
+    Complex* const c = FFTWComplex(n);
+    double* const d = FFTWdouble(n);
+    size_t stored = 0;
+    std::memcpy(&stored, reinterpret_cast<char*>(c) - 16, sizeof stored);
+    EXPECT_EQ(stored, n);
+    std::memcpy(&stored, reinterpret_cast<char*>(d) - 16, sizeof stored);
+    EXPECT_EQ(stored, n);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(c) % 16, 0u);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(d) % 16, 0u);
+    for (size_t i = 0; i < n; ++i) EXPECT_EQ(c[i], Complex(0)) << i;
+    FFTWdelete(c);
+    FFTWdelete(d);
+  }
+}
+
+TEST(fftw, OverflowingAllocationThrowsBadAlloc) {
+  const size_t huge = std::numeric_limits<size_t>::max();
+  const struct {
+    const char* fName;
+    std::function<void()> fAllocate;
+  } cases[] = {
+      {"FFTWComplex(max)", [=] { FFTWComplex(huge); }},
+      {"FFTWComplex(max/16)", [=] { FFTWComplex(huge / 16); }},
+      {"FFTWdouble(max)", [=] { FFTWdouble(huge); }},
+      {"FFTWdouble(max/8)", [=] { FFTWdouble(huge / 8); }},
+  };
+  for (const auto& c : cases) {
+    bool thrown = false;
+    const string error = StandardError([&] {
+      try {
+        c.fAllocate();
+      } catch (const std::bad_alloc&) {
+        thrown = true;
+      }
+    });
+    EXPECT_TRUE(thrown) << c.fName;
+    EXPECT_EQ(error, "\nMemory limits exceeded\n") << c.fName;
+  }
+}
+
+namespace {
+
+  string
+  CurrentWisdom() {
+    char* const text = fftw_export_wisdom_to_string();
+    const string wisdom = text;
+    free(text);
+    return wisdom;
+  }
+
+  // Runs in a fresh process, in an empty directory of its own, so that the
+  // first plan of the process is made here. Exit codes tell what failed.
+  void
+  ReadsWisdomOnceFromWorkingDirectory() {
+    char name[] = "/tmp/fftwWisdomXXXXXX";
+    if (!mkdtemp(name) || chdir(name)) std::_Exit(2);
+    // a measured plan of a length the test makes no plan of leaves one entry
+    {
+      fftw_complex* const a = fftw_alloc_complex(16);
+      fftw_destroy_plan(fftw_plan_dft_1d(16, a, a, FFTW_FORWARD, FFTW_MEASURE));
+      fftw_free(a);
+    }
+    const string wisdom = CurrentWisdom();
+    const size_t begin = wisdom.find("\n  (");
+    const string entry = wisdom.substr(begin + 1, wisdom.find('\n', begin + 1) - begin - 1);
+    if (begin == string::npos || !fftw_export_wisdom_to_filename("wisdom3.txt")) std::_Exit(3);
+    fftw_forget_wisdom();
+
+    Complex* const c = FFTWComplex(8);
+    testing::internal::CaptureStderr();
+    fft1d first(8, -1, c);
+    const bool imported = CurrentWisdom().find(entry) != string::npos;
+    fftw_forget_wisdom();
+    fft1d second(8, -1, c);
+    const bool again = CurrentWisdom().find(entry) != string::npos;
+    const string output = testing::internal::GetCapturedStderr();
+    FFTWdelete(c);
+    std::filesystem::remove_all(name);
+    std::_Exit(!imported ? 5 : again ? 6 : !output.empty() ? 7 : 0);
+  }
+
+  // A file that is not wisdom, or none, changes nothing and says nothing.
+  void
+  IgnoresDamagedWisdomSilently(const std::optional<string>& content) {
+    char name[] = "/tmp/fftwWisdomXXXXXX";
+    if (!mkdtemp(name) || chdir(name)) std::_Exit(2);
+    if (content) std::ofstream("wisdom3.txt") << *content;
+    Complex* const c = FFTWComplex(8);
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    fft1d plan(8, -1, c);
+    c[0] = 1;
+    plan.fft(c);
+    const string output =
+        testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    bool ones = true;
+    for (int k = 0; k < 8; ++k) ones = ones && c[k] == Complex(1);
+    FFTWdelete(c);
+    std::filesystem::remove_all(name);
+    std::_Exit(!ones ? 3 : !output.empty() ? 4 : 0);
+  }
+
+}  // namespace
+
+TEST(fftw, WisdomIsReadOnceFromWorkingDirectory) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(ReadsWisdomOnceFromWorkingDirectory(), testing::ExitedWithCode(0), "");
+}
+
+TEST(fftw, DamagedOrMissingWisdomIsSilent) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(IgnoresDamagedWisdomSilently("(fftw-3.3.10 fftw_wisdom #x0 garbage ((("),
+              testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(IgnoresDamagedWisdomSilently(string("\0\xff\x01", 3)), testing::ExitedWithCode(0),
+              "");
+  EXPECT_EXIT(IgnoresDamagedWisdomSilently(std::nullopt), testing::ExitedWithCode(0), "");
+}
