@@ -1,4 +1,3 @@
-#include <LogCaptureTest.h>
 #include <gtest/gtest.h>
 #include <utl/AnalyticCoordinateTransformator.h>
 #include <utl/MathConstants.h>
@@ -10,6 +9,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "RadioFailureTest.h"
 
 using namespace utl;
 
@@ -217,7 +218,7 @@ namespace {
               ACT::GetSphericalCovarianceFromCartesian(2, 2, 1e-5, 1e-5, 1, 1, 1, 1, 0, 0, 0));
   }
 
-  class AnalyticCoordinateTransformatorFailure : public LogCaptureTest {};
+  class AnalyticCoordinateTransformatorFailure : public RadioFailureTest {};
 
   TEST_F(AnalyticCoordinateTransformatorFailure, UndefinedResultsAreThrown) {
     struct Case {
@@ -246,16 +247,8 @@ namespace {
          [] { ACT::GetSphericalCovarianceFromCartesian(0, 1, 1, 1, 1, 1, 1, 1, 0, 0, kInf); },
          "the cartesian point and covariance (1, 1, 1, 1, 1, 1, 0, 0, inf) are not all finite"},
     };
-    for (const Case& c : cases) {
-      ClearLog();
-      try {
-        c.call();
-        ADD_FAILURE() << c.name << ": no exception";
-      } catch (const DoesNotComputeException& e) {
-        EXPECT_EQ(e.GetMessage(), c.message) << c.name;
-        EXPECT_EQ(GetLog(), c.message + "\n") << c.name;
-      }
-    }
+    for (const Case& c : cases)
+      ExpectLoggedThrow<DoesNotComputeException>(c.name, c.call, c.message);
   }
 
   TEST_F(AnalyticCoordinateTransformatorFailure, IndicesOutsideTheMatrixAreThrown) {
@@ -269,15 +262,14 @@ namespace {
         {1, 7, "covariance element (1, 7) is outside 0 to 2"},
     };
     for (const Case& c : cases) {
-      try {
-        ACT::GetCartesianCovarianceFromSpherical(c.i, c.j, 1, 1, 1, 1, 1, 1, 0, 0, 0);
-        ADD_FAILURE() << c.message << ": no exception";
-      } catch (const OutOfBoundException& e) {
-        EXPECT_EQ(e.GetMessage(), c.message);
-      }
-      EXPECT_THROW(ACT::GetSphericalCovarianceFromCartesian(c.i, c.j, 1, 1, 1, 1, 1, 1, 0, 0, 0),
-                   OutOfBoundException)
-          << c.message;
+      ExpectLoggedThrow<OutOfBoundException>(
+          "cartesian",
+          [&c] { ACT::GetCartesianCovarianceFromSpherical(c.i, c.j, 1, 1, 1, 1, 1, 1, 0, 0, 0); },
+          c.message);
+      ExpectLoggedThrow<OutOfBoundException>(
+          "spherical",
+          [&c] { ACT::GetSphericalCovarianceFromCartesian(c.i, c.j, 1, 1, 1, 1, 1, 1, 0, 0, 0); },
+          c.message);
     }
   }
 

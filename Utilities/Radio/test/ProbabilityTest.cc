@@ -1,4 +1,3 @@
-#include <LogCaptureTest.h>
 #include <gtest/gtest.h>
 #include <utl/CoordinateSystem.h>
 #include <utl/CoordinateTransformer.h>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "../internal/RadioMath.h"
+#include "RadioFailureTest.h"
 
 using namespace utl;
 
@@ -297,7 +297,7 @@ namespace {
         KolmogorovBound(angles.size()));
   }
 
-  class ProbabilityFailure : public LogCaptureTest {};
+  class ProbabilityFailure : public RadioFailureTest {};
 
   TEST_F(ProbabilityFailure, NonFiniteDirectionsAreThrown) {
     struct Case {
@@ -312,16 +312,9 @@ namespace {
         {"infinite angle", Vector(0, 0, 1, Root()), -std::numeric_limits<double>::infinity(),
          "cannot turn the direction (0, 0, 1) by the angle -inf: not finite"},
     };
-    for (const Case& c : cases) {
-      ClearLog();
-      try {
-        TheProbability().GetFisher(c.mean, c.alpha);
-        ADD_FAILURE() << c.name << ": no exception";
-      } catch (const DoesNotComputeException& e) {
-        EXPECT_EQ(e.GetMessage(), c.message) << c.name;
-        EXPECT_EQ(GetLog(), c.message + "\n") << c.name;
-      }
-    }
+    for (const Case& c : cases)
+      ExpectLoggedThrow<DoesNotComputeException>(
+          c.name, [&c] { TheProbability().GetFisher(c.mean, c.alpha); }, c.message);
   }
 
 }  // namespace

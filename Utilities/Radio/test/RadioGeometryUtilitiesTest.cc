@@ -1,4 +1,3 @@
-#include <LogCaptureTest.h>
 #include <gtest/gtest.h>
 #include <utl/CoordinateSystem.h>
 #include <utl/CoordinateTransformer.h>
@@ -14,6 +13,8 @@
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "RadioFailureTest.h"
 
 using namespace utl;
 
@@ -416,19 +417,12 @@ namespace {
       EXPECT_NEAR(RGU::GetDistanceToAxis(c.axis, c.core, c.antenna), c.expected, 1e-13) << c.name;
   }
 
-  class RadioGeometryUtilitiesFailure : public LogCaptureTest {
+  class RadioGeometryUtilitiesFailure : public RadioFailureTest {
   protected:
     void
     ExpectThrows(const char* const name, const std::function<void()>& call,
                  const std::string& message) {
-      ClearLog();
-      try {
-        call();
-        ADD_FAILURE() << name << ": no exception";
-      } catch (const DoesNotComputeException& e) {
-        EXPECT_EQ(e.GetMessage(), message) << name;
-        EXPECT_EQ(GetLog(), message + "\n") << name;
-      }
+      ExpectLoggedThrow<DoesNotComputeException>(name, call, message);
     }
   };
 
