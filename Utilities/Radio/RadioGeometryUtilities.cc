@@ -315,11 +315,9 @@ namespace utl {
                                                     const Point& stationPosition,
                                                     const Vector& vMagField,
                                                     const double chargeExcessStrength) {
-    CheckFinite(chargeExcessStrength, "the charge-excess strength");
-    const Vector sum =
-        chargeExcessStrength * GetChargeExcessVector(core, showeraxis, stationPosition) +
-        GetLorentzVector(showeraxis, vMagField);
-    return 1 / sum.GetMag();
+    return 1 / GetExpectedEFieldVector(core, showeraxis, stationPosition, vMagField,
+                                       chargeExcessStrength)
+                   .GetMag();
   }
 
   double
