@@ -1,16 +1,13 @@
 #ifndef _utl_Probability_h_
 #define _utl_Probability_h_
 
-// Densities, distribution functions and draws of the radio reconstruction:
-// normal, Rayleigh, von Mises on the circle and Fisher on the sphere (x and
-// angles in radians, x of the Fisher functions the angle from the mean
-// direction). Where a probability would be exactly 0 the smallest normal
-// double 2.2250738585072014e-308 stands in for it. Degenerate parameters
-// (sigma = 0, k = 0) give infinities or NaN, a zero mean direction a zero
-// result; a non-finite mean direction or angle is thrown as
-// DoesNotComputeException. The draws come from the instance's own Mersenne
-// twister, freshly seeded per process unless SetSeed is called; one thread at a
-// time.
+// Densities, distribution functions and draws of radio reconstruction: normal,
+// Rayleigh, von Mises (circle) and Fisher (sphere; x is the angle from the mean
+// direction), all in radians. The Rayleigh and Fisher functions return the
+// smallest normal double where the probability is exactly 0. Degenerate parameters (sigma = 0, k =
+// 0) give inf or NaN and a zero mean direction a zero result; a non-finite direction or angle is
+// thrown (DoesNotComputeException). Draws come from the instance's own Mersenne twister, seeded
+// afresh per process until SetSeed; one thread at a time.
 
 #include <utl/Singleton.h>
 #include <utl/Vector.h>
