@@ -4,10 +4,11 @@
 // Densities, distribution functions and draws of radio reconstruction: normal,
 // Rayleigh, von Mises (circle) and Fisher (sphere; x is the angle from the mean
 // direction), all in radians. The Rayleigh and Fisher functions return the
-// smallest normal double where the probability is exactly 0. Degenerate parameters (sigma = 0, k =
-// 0) give inf or NaN and a zero mean direction a zero result; a non-finite direction or angle is
-// thrown (DoesNotComputeException). Draws come from the instance's own Mersenne twister, seeded
-// afresh per process until SetSeed; one thread at a time.
+// smallest normal double where the probability is exactly 0. Degenerate
+// parameters (sigma = 0, k = 0) give inf or NaN and a zero mean direction a zero
+// result; a non-finite direction or angle is thrown (DoesNotComputeException).
+// Draws come from the instance's own Mersenne twister, seeded afresh per process
+// until SetSeed; one thread at a time.
 
 #include <utl/Singleton.h>
 #include <utl/Vector.h>
