@@ -101,8 +101,8 @@ namespace utl {
   Vector
   Probability::GetFisher(const Vector& meanDirection, const double alpha) {
     const CoordinateSystemPtr root = CoordinateTransformer::GetRootCoordinateSystem();
-    const radiomath::ThreeVector m(meanDirection.GetX(root), meanDirection.GetY(root),
-                                   meanDirection.GetZ(root));
+    const Vector::Triple c = meanDirection.GetCoordinates(root);
+    const radiomath::ThreeVector m(c.get<0>(), c.get<1>(), c.get<2>());
     if (!std::isfinite(m.X()) || !std::isfinite(m.Y()) || !std::isfinite(m.Z()) ||
         !std::isfinite(alpha)) {
       std::ostringstream message;
@@ -111,8 +111,8 @@ namespace utl {
       LogAndThrow<DoesNotComputeException>(message.str());
     }
     const radiomath::ThreeVector r = GetRandomVectorOnSphere();
-    const radiomath::ThreeVector axis = m.Cross(r).Unit();
-    const radiomath::ThreeVector result = radiomath::Rotate(m, alpha, axis);
+    // Rotate takes the axis's unit vector itself
+    const radiomath::ThreeVector result = radiomath::Rotate(m, alpha, m.Cross(r));
     return Vector(result.X(), result.Y(), result.Z(), root);
   }
 

@@ -6,21 +6,8 @@
 namespace utl::radiomath {
 
   double
-  ThreeVector::Mag() const {
-    return std::sqrt(Dot(*this));
-  }
-
-  double
   ThreeVector::Phi() const {
     return (fX == 0 && fY == 0) ? 0 : std::atan2(fY, fX);
-  }
-
-  ThreeVector
-  ThreeVector::Unit() const {
-    const double mag2 = Dot(*this);
-    if (!(mag2 > 0)) return *this;
-    const double inverse = 1 / std::sqrt(mag2);
-    return ThreeVector(fX * inverse, fY * inverse, fZ * inverse);
   }
 
   ThreeVector

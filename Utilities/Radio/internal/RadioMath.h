@@ -15,6 +15,7 @@
 //   state from std::random_device, afresh on every call. One thread at a time.
 // - BesselI0: the modified Bessel function I0, even in its argument.
 
+#include <cmath>
 #include <random>
 
 namespace utl::radiomath {
@@ -37,9 +38,18 @@ namespace utl::radiomath {
       return fZ;
     }
 
-    double Mag() const;
+    double
+    Mag() const {
+      return std::sqrt(Dot(*this));
+    }
     double Phi() const;
-    ThreeVector Unit() const;
+    ThreeVector
+    Unit() const {
+      const double mag2 = Dot(*this);
+      if (!(mag2 > 0)) return *this;
+      const double inverse = 1 / std::sqrt(mag2);
+      return ThreeVector(fX * inverse, fY * inverse, fZ * inverse);
+    }
     constexpr double
     Dot(const ThreeVector& v) const {
       return fX * v.fX + fY * v.fY + fZ * v.fZ;
