@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <utl/CoordinateSystem.h>
 #include <utl/CoordinateTransformer.h>
+#include <utl/GeometryException.h>
 #include <utl/MathConstants.h>
 #include <utl/Point.h>
 #include <utl/RadioGeometryUtilities.h>
@@ -520,6 +521,15 @@ namespace {
          "the shower axis has zero length"},
     };
     for (const auto& c : cases) ExpectThrows(c.name, c.call, c.message);
+  }
+
+  TEST(RadioGeometryUtilities, EmptySystemIsRefusedByTheGeometry) {
+    try {
+      RGU(Vector(0, 0, 1, Root()), CoordinateSystemPtr(), Vector(1, 0, 0, Root()));
+      ADD_FAILURE() << "no exception";
+    } catch (const CoordinateSystemException& e) {
+      EXPECT_EQ(e.GetMessage(), "NULL coordinate system pointer;");
+    }
   }
 
 }  // namespace
