@@ -1,0 +1,89 @@
+#ifndef _utl_RadioMath_h_
+#define _utl_RadioMath_h_
+
+// The small numerical toolkit of the radio code, not part of the public API
+// (the area includes it as "internal/RadioMath.h"). It promises:
+// - ThreeVector: plain cartesian components; Unit() of the zero vector is the
+//   zero vector (a non-finite vector comes back unchanged); Phi() is
+//   atan2(y, x) in (-pi, pi], 0 for x = y = 0.
+// - Rotate: the right-handed, active rotation of a vector by an angle about an
+//   axis (Rodrigues' formula, the axis need not be unit); a zero axis leaves
+//   the vector unchanged.
+// - MersenneTwister: MT19937 giving one 32-bit output per draw, mapped into the
+//   open interval (0, 1) (a zero output is redrawn, so 0 is never returned).
+//   A non-zero seed gives a reproducible sequence; seed 0 reseeds the whole
+//   state from std::random_device, afresh on every call. One thread at a time.
+// - BesselI0: the modified Bessel function I0, even in its argument.
+
+#include <random>
+
+namespace utl::radiomath {
+
+  class ThreeVector {
+  public:
+    constexpr ThreeVector() = default;
+    constexpr ThreeVector(const double x, const double y, const double z) : fX(x), fY(y), fZ(z) {}
+
+    constexpr double
+    X() const {
+      return fX;
+    }
+    constexpr double
+    Y() const {
+      return fY;
+    }
+    constexpr double
+    Z() const {
+      return fZ;
+    }
+
+    double Mag() const;
+    double Phi() const;
+    ThreeVector Unit() const;
+    constexpr double
+    Dot(const ThreeVector& v) const {
+      return fX * v.fX + fY * v.fY + fZ * v.fZ;
+    }
+    constexpr ThreeVector
+    Cross(const ThreeVector& v) const {
+      return ThreeVector(fY * v.fZ - fZ * v.fY, fZ * v.fX - fX * v.fZ, fX * v.fY - fY * v.fX);
+    }
+
+    constexpr bool operator==(const ThreeVector&) const = default;
+
+  private:
+    double fX = 0;
+    double fY = 0;
+    double fZ = 0;
+  };
+
+  // v turned by angle (radians, right-handed) about axis.
+  ThreeVector Rotate(const ThreeVector& v, double angle, const ThreeVector& axis);
+
+  class MersenneTwister {
+  public:
+    explicit MersenneTwister(unsigned int seed = 0);
+
+    void SetSeed(unsigned int seed);
+
+    // A draw in (0, 1).
+    double Uniform();
+    // bound * u and a + (b - a) * u, each from one draw u.
+    double
+    Uniform(const double bound) {
+      return bound * Uniform();
+    }
+    double
+    Uniform(const double a, const double b) {
+      return a + (b - a) * Uniform();
+    }
+
+  private:
+    std::mt19937 fEngine;
+  };
+
+  double BesselI0(double x);
+
+}  // namespace utl::radiomath
+
+#endif
