@@ -2,6 +2,7 @@
 #include <utl/AnalyticFilter.h>
 #include <utl/MathConstants.h>
 #include <utl/RectangleFilter.h>
+#include <utl/TovraException.h>
 #include <utl/TovraUnits.h>
 
 #include <cmath>
@@ -65,6 +66,26 @@ namespace {
     EXPECT_EQ(base.UpperCutoffFrequency(), 0.08);
     EXPECT_EQ(base.EffectiveBandwidth(), 0.08 - 0.03);
     EXPECT_NEAR(base.EffectiveBandwidth(), 50 * MHz, 1e-17);
+  }
+
+  TEST(RectangleFilter, OpenBandPassesEverythingAboveItsLowerEdge) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const RectangleFilter filter(30 * MHz, inf, 0);
+    EXPECT_EQ(filter.TransmissivityAtFrequency(1e6), Complex(1));
+    EXPECT_EQ(filter.TransmissivityAtFrequency(20 * MHz), Complex(0));
+    EXPECT_EQ(filter.EffectiveBandwidth(), inf);
+  }
+
+  TEST(RectangleFilter, RefusesWhatGivesNoTransmissivity) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double cases[][3] = {
+        {30 * MHz, 80 * MHz, inf}, {30 * MHz, 80 * MHz, -inf}, {30 * MHz, 80 * MHz, nan},
+        {nan, 80 * MHz, 10},       {30 * MHz, nan, 10},
+    };
+    for (const auto& c : cases)
+      EXPECT_THROW(RectangleFilter(c[0], c[1], c[2]), DoesNotComputeException)
+          << c[0] << ", " << c[1] << ", " << c[2];
   }
 
 }  // namespace
