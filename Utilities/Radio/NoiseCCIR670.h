@@ -1,20 +1,16 @@
-// Radio noise as the sum of atmospheric (by day or by night), man-made (rural
-// or urban) and galactic noise, each a noise figure in dB above 290 K
-// tabulated over frequency after the curves of CCIR Report 670 and read by
-// linear interpolation. Outside its band a table falls linearly to -10000 dB
-// (no noise) within one row spacing; the tables span 0 to 10 GHz, so a
-// frequency outside that range throws OutOfBoundException.
-// Each table's first, second and last rows, the day table's local extremes
-// (0.2526 dB at 1.15 MHz, 24.83 dB at 6.188 MHz) and its repeated frequency
-// (13.33 MHz, 14.35 dB then 13.37 dB; the second is refused with a warning and
-// the first kept) are exact. The rows between them are an approximation, not
-// the report's digitised values: smooth curves in log frequency through the
-// exact rows, shaped for galactic and man-made noise after the median models of
-// ITU-R P.372 (F = 52 - 23 log10 f, F = c - 27.7 log10 f with c = 67.2 rural and
-// 76.8 urban, f in MHz), within a few dB of the published curves. The
-// atmospheric rows between the exact ones follow a monotone curve through
-// those alone. scripts/make_noise_tables.py generates the rows and is the
-// place to put measured curves.
+// Radio noise as the sum of atmospheric (day or night), man-made (rural or
+// urban) and galactic noise, each a noise figure in dB above 290 K tabulated
+// over frequency after the curves of CCIR Report 670 and interpolated
+// linearly. Outside its rows a table falls linearly to -10000 dB (no noise)
+// within one row spacing; the tables span 0 to 10 GHz, and a frequency beyond
+// throws OutOfBoundException.
+// Exact are each table's first, second and last rows and the day table's
+// extremes and repeated row (13.33 MHz: 14.35 dB kept, 13.37 dB refused with a
+// warning). The rows between are an approximation within a few dB of the
+// published curves, not the report's digitised values: smooth curves in log f
+// through the exact rows, after the ITU-R P.372 median models for galactic and
+// man-made noise, and a monotone curve for the atmosphere.
+// scripts/make_noise_tables.py generates them; measured curves go there.
 #ifndef _utl_NoiseCCIR670_h_
 #define _utl_NoiseCCIR670_h_
 
