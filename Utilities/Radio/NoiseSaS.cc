@@ -38,15 +38,13 @@ namespace utl {
       LogAndThrow<DoesNotComputeException>(msg.str());
     }
 
-    // The distribution includes its lower end, where cos V would be a rounding
-    // residue instead of 0.
-    double v;
-    do v = randomGenerator_V();
-    while (v <= -kPiOnTwo);
+    // The distribution includes its lower end; V has to stay inside
+    // (-pi/2, pi/2).
+    double v = randomGenerator_V();
+    while (v <= -kPiOnTwo) v = randomGenerator_V();
     // W = -ln U has to stay finite.
-    double u;
-    do u = fRandomEngine->GetEngine().flat();
-    while (u == 0);
+    double u = fRandomEngine->GetEngine().flat();
+    while (u == 0) u = fRandomEngine->GetEngine().flat();
     const double w = -std::log(u);
     const double sign = random() % 2 ? 1 : -1;
 
