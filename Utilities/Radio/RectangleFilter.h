@@ -1,0 +1,24 @@
+// The ideal band pass: full transmission with the phase of a pure delay,
+// exp(-2 pi i f tau), for lower cut-off <= f <= upper cut-off (both edges
+// included), and 0 outside the band or for a frequency that is not a number.
+// Units as for AnalyticFilter; the effective bandwidth is the band's width.
+// A cut-off may be infinite (an open band); a cut-off that is not a number or
+// a delay that is not finite is refused with DoesNotComputeException.
+#ifndef _utl_RectangleFilter_h_
+#define _utl_RectangleFilter_h_
+
+#include <utl/AnalyticFilter.h>
+
+namespace utl {
+
+  class RectangleFilter : public AnalyticFilter {
+  public:
+    RectangleFilter(double lowerCutoff, double upperCutoff, double delay);
+
+    std::complex<double> TransmissivityAtFrequency(double frequency) const override;
+    double EffectiveBandwidth() const override;
+  };
+
+}  // namespace utl
+
+#endif
