@@ -5,23 +5,12 @@
 
 namespace utl::radiomath {
 
-  double
-  ThreeVector::Phi() const {
-    return (fX == 0 && fY == 0) ? 0 : std::atan2(fY, fX);
-  }
-
   ThreeVector
   Rotate(const ThreeVector& v, const double angle, const ThreeVector& axis) {
-    const double mag2 = axis.Dot(axis);
-    if (!(mag2 > 0)) return v;
-    const ThreeVector k = axis.Unit();
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    const ThreeVector kxv = k.Cross(v);
-    const double along = k.Dot(v) * (1 - c);
-    return ThreeVector(v.X() * c + kxv.X() * s + k.X() * along,
-                       v.Y() * c + kxv.Y() * s + k.Y() * along,
-                       v.Z() * c + kxv.Z() * s + k.Z() * along);
+    if (!(axis.Dot(axis) > 0)) return v;
+    CLHEP::Hep3Vector turned = v.GetHep3Vector();
+    turned.rotate(angle, axis.GetHep3Vector());
+    return ThreeVector(turned);
   }
 
   MersenneTwister::MersenneTwister(const unsigned int seed) { SetSeed(seed); }

@@ -3,11 +3,11 @@
 
 // The small numerical toolkit of the radio code, not part of the public API
 // (the area includes it as "internal/RadioMath.h"). It promises:
-// - ThreeVector: plain cartesian components; Unit() of the zero vector is the
+// - ThreeVector: CLHEP's Hep3Vector; Unit() of the zero vector is the
 //   zero vector (a non-finite vector comes back unchanged); Phi() is
 //   atan2(y, x) in (-pi, pi], 0 for x = y = 0.
 // - Rotate: the right-handed, active rotation of a vector by an angle about an
-//   axis (Rodrigues' formula, the axis need not be unit); a zero axis leaves
+//   axis (CLHEP's axis-angle rotation, the axis need not be unit); a zero axis leaves
 //   the vector unchanged.
 // - MersenneTwister: MT19937 giving one 32-bit output per draw, mapped into the
 //   open interval (0, 1) (a zero output is redrawn, so 0 is never returned).
@@ -15,56 +15,64 @@
 //   state from std::random_device, afresh on every call. One thread at a time.
 // - BesselI0: the modified Bessel function I0, even in its argument.
 
-#include <cmath>
+#include <CLHEP/Vector/ThreeVector.h>
+
 #include <random>
 
 namespace utl::radiomath {
 
+  // CLHEP's three-vector under the names the radio code uses.
   class ThreeVector {
   public:
-    constexpr ThreeVector() = default;
-    constexpr ThreeVector(const double x, const double y, const double z) : fX(x), fY(y), fZ(z) {}
+    ThreeVector() = default;
+    ThreeVector(const double x, const double y, const double z) : fV(x, y, z) {}
+    explicit ThreeVector(const CLHEP::Hep3Vector& v) : fV(v) {}
 
-    constexpr double
+    double
     X() const {
-      return fX;
+      return fV.x();
     }
-    constexpr double
+    double
     Y() const {
-      return fY;
+      return fV.y();
     }
-    constexpr double
+    double
     Z() const {
-      return fZ;
+      return fV.z();
     }
 
     double
     Mag() const {
-      return std::sqrt(Dot(*this));
+      return fV.mag();
     }
-    double Phi() const;
+    double
+    Phi() const {
+      return fV.phi();
+    }
     ThreeVector
     Unit() const {
-      const double mag2 = Dot(*this);
-      if (!(mag2 > 0)) return *this;
-      const double inverse = 1 / std::sqrt(mag2);
-      return ThreeVector(fX * inverse, fY * inverse, fZ * inverse);
+      return ThreeVector(fV.unit());
     }
-    constexpr double
+    double
     Dot(const ThreeVector& v) const {
-      return fX * v.fX + fY * v.fY + fZ * v.fZ;
+      return fV.dot(v.fV);
     }
-    constexpr ThreeVector
+    ThreeVector
     Cross(const ThreeVector& v) const {
-      return ThreeVector(fY * v.fZ - fZ * v.fY, fZ * v.fX - fX * v.fZ, fX * v.fY - fY * v.fX);
+      return ThreeVector(fV.cross(v.fV));
+    }
+    const CLHEP::Hep3Vector&
+    GetHep3Vector() const {
+      return fV;
     }
 
-    constexpr bool operator==(const ThreeVector&) const = default;
+    bool
+    operator==(const ThreeVector& v) const {
+      return fV == v.fV;
+    }
 
   private:
-    double fX = 0;
-    double fY = 0;
-    double fZ = 0;
+    CLHEP::Hep3Vector fV;
   };
 
   // v turned by angle (radians, right-handed) about axis.
