@@ -4,7 +4,7 @@
 // The small numerical toolkit of the radio code, not part of the public API
 // (the area includes it as "internal/RadioMath.h"). It promises:
 // - ThreeVector: CLHEP's Hep3Vector; Unit() of the zero vector is the
-//   zero vector (a non-finite vector comes back unchanged); Phi() is
+//   zero vector (one with a NaN component comes back unchanged); Phi() is
 //   atan2(y, x) in (-pi, pi], 0 for x = y = 0.
 // - Rotate: the right-handed, active rotation of a vector by an angle about an
 //   axis (CLHEP's axis-angle rotation, the axis need not be unit); a zero axis leaves
