@@ -14,7 +14,7 @@ namespace utl {
   public:
     typedef std::vector<double> Elements;
 
-    CorrelationMatrix(const int nPar);
+    explicit CorrelationMatrix(const int nPar);
 
     unsigned int
     GetNParameter() const {
