@@ -95,12 +95,12 @@ namespace utl {
     const double b = std::log(a);
     const double ia = 1 / a;
     return a - b +
-           (b / a) * (1 + ia * ((b - 2) / 2 +
-                                ia * ((2 * b * b - 9 * b + 6) / 6 +
-                                      ia * ((3 * b * b * b - 22 * b * b + 36 * b - 12) / 12 +
-                                            (12 * b * b * b * b - 125 * b * b * b + 350 * b * b -
-                                             300 * b + 60) /
-                                                (60 * a)))));
+           (b / a) *
+               (1 +
+                ia * ((b - 2) / 2 +
+                      ia * (((2 * b - 9) * b + 6) / 6 +
+                            ia * ((((3 * b - 22) * b + 36) * b - 12) / 12 +
+                                  ((((12 * b - 125) * b + 350) * b - 300) * b + 60) / (60 * a)))));
   }
 
   template <>
