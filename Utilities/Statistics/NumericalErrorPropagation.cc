@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "internal/FivePointDerivative.h"
+
 namespace ublas = boost::numeric::ublas;
 
 namespace utl {
@@ -83,7 +85,7 @@ namespace utl {
       const std::vector<double> fm1 = Evaluate(fFcn, xm1, m);
       const std::vector<double> fm2 = Evaluate(fFcn, xm2, m);
       for (std::size_t k = 0; k < m; ++k)
-        jacobian(k, i) = (((8 * fp1[k]) - fp2[k]) + (-8 * fm1[k]) + fm2[k]) / (h * 12);
+        jacobian(k, i) = FivePointDerivative(fp2[k], fp1[k], fm1[k], fm2[k], h);
       xp2[i] = xp1[i] = xm1[i] = xm2[i] = v;
     }
 

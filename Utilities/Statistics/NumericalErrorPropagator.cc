@@ -5,6 +5,8 @@
 #include <sstream>
 #include <utility>
 
+#include "internal/FivePointDerivative.h"
+
 namespace utl {
 
   namespace {
@@ -79,7 +81,7 @@ namespace utl {
         Transform(fm2, xm2);
         CheckLength(fm2, m);
         for (std::size_t k = 0; k < m; ++k)
-          column[k] = (((8 * fp1[k]) - fp2[k]) + (-8 * fm1[k]) + fm2[k]) / (h * 12);
+          column[k] = FivePointDerivative(fp2[k], fp1[k], fm1[k], fm2[k], h);
       }
       xp2[j] = xp1[j] = xm1[j] = xm2[j] = x[j];
     }
