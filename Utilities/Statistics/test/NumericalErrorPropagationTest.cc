@@ -240,4 +240,32 @@ namespace {
     EXPECT_EQ(GetLog(), "");
   }
 
+  // Log lines that name their function.
+  class NumericalErrorPropagationLogTest : public LogCaptureTest {
+  protected:
+    NumericalErrorPropagationLogTest() : LogCaptureTest(Verbosity::eFunction) {}
+  };
+
+  TEST_F(NumericalErrorPropagationLogTest, NamesTheFunctionThatLogs) {
+    const LinearFunction f({{1, -1, -1}});
+    EXPECT_THROW(NumericalErrorPropagation(f, {{1, 0.1}}, CorrelationMatrix(2)),
+                 OutOfBoundException);
+    EXPECT_EQ(GetLog(),
+              "NumericalErrorPropagation: ERROR #parameter: 1 is different from size of "
+              "correlation matrix 2\n");
+
+    ClearLog();
+    CorrelationMatrix corr(3);
+    corr.Set(0, 1, 0.9);
+    corr.Set(0, 2, 0.9);
+    corr.Set(1, 2, -0.9);
+    corr.Set(1, 2, -1.9);
+    EXPECT_EQ(GetLog(), "Set: Value -1.9 is invalid (-1 <= correlation <= 1), convert to 0 (!)\n");
+
+    ClearLog();
+    corr.Set(1, 2, -0.9);
+    const NumericalErrorPropagation propagation(f, {{0, 1}, {0, 1}, {0, 1}}, corr);
+    EXPECT_EQ(GetLog(), "Propagate: ERROR invalid variance -2.4\n");
+  }
+
 }  // namespace
