@@ -18,8 +18,9 @@ namespace utl {
       if (sum == previous) break;
       sign = -sign;
     }
-    // The partial sums of an unsettled series exceed 1/2.
-    return std::min(1., 2 * sum);
+    // The partial sums of an unsettled series exceed 1/2. In this order a
+    // not-a-number sum stays one.
+    return std::min(2 * sum, 1.);
   }
 
   double

@@ -51,6 +51,12 @@ namespace {
     EXPECT_EQ(KolmogorovProbability(50.0, 10), 0);
   }
 
+  TEST(KolmogorovProbability, IsNotANumberForMeaninglessArguments) {
+    EXPECT_TRUE(std::isnan(KolmogorovProbability(10.0, std::nan(""))));
+    // a negative size has no square root
+    EXPECT_TRUE(std::isnan(KolmogorovProbability(-10.0, 0.1)));
+  }
+
   TEST(KolmogorovProbability, IntegerFormsUseTheEffectiveSize) {
     EXPECT_EQ(KolmogorovProbability(40, 0.2), KolmogorovProbability(40.0, 0.2));
     EXPECT_EQ(KolmogorovProbability(30, 60, 0.2), KolmogorovProbability(20.0, 0.2));
