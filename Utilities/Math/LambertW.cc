@@ -13,6 +13,7 @@ namespace utl {
     constexpr double kB1 = -0.3678694411714423;
 
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
     // The series in p = ±sqrt(2(e·x + 1)) about the branch point; the sign of
     // p selects the branch.
@@ -91,6 +92,8 @@ namespace utl {
           1;
       return x * num / den;
     }
+    // ln ln x - ln x would be infinity minus infinity
+    if (x == kInfinity) return x;
     const double a = std::log(x);
     const double b = std::log(a);
     const double ia = 1 / a;
@@ -126,7 +129,7 @@ namespace utl {
       for (int i = 0; i < 9; ++i) w = l - std::log(-w);
       return w;
     }
-    if (x == 0) return -std::numeric_limits<double>::infinity();
+    if (x == 0) return -kInfinity;
     return kNaN;
   }
 
@@ -134,7 +137,7 @@ namespace utl {
   double
   LambertW<0>(const double x) {
     const double w = LambertWApproximation<0>(x);
-    return std::fabs(x) > 1e-6 && x > kB1 ? Refine(x, w) : w;
+    return std::fabs(x) > 1e-6 && x > kB1 && x < kInfinity ? Refine(x, w) : w;
   }
 
   template <>

@@ -39,9 +39,10 @@ namespace {
         {"W0(-1/e)", LambertW<0>(kBranchPoint), -1, 0},
         {"W-1(-1/e)", LambertW<-1>(kBranchPoint), -1, 0},
         {"W0(0)", LambertW<0>(0), 0, 0},
+        {"W0(inf)", LambertW<0>(kInf), kInf, 0},
     };
     for (const Case& c : cases)
-      EXPECT_LE(RelativeError(c.fValue, c.fExpected), c.fTolerance)
+      EXPECT_TRUE(c.fValue == c.fExpected || RelativeError(c.fValue, c.fExpected) <= c.fTolerance)
           << c.fName << " = " << c.fValue << ", expected " << c.fExpected;
   }
 
