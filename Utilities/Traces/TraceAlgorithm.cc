@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <type_traits>
 
@@ -21,15 +22,6 @@ namespace utl {
     // no window of a trace overflows.
     template <typename T>
     using Accumulator = conditional_t<is_integral_v<T>, int64_t, double>;
-
-    template <typename T>
-    Accumulator<T>
-    Total(const typename vector<T>::const_iterator begin,
-          const typename vector<T>::const_iterator end) {
-      Accumulator<T> sum = 0;
-      for (auto it = begin; it != end; ++it) sum += *it;
-      return sum;
-    }
 
     template <typename T>
     double
@@ -51,38 +43,57 @@ namespace utl {
 
     // The median by repeated splits at the mean. Every pass either returns or
     // continues with a non-empty part strictly smaller than the set it split,
-    // so it ends. Equal values end it at once; a mean that rounding (of nearly
-    // equal values) or infinities put outside the set cannot split it, and
-    // the set is then ranked instead.
-    template <typename T, typename MeanOf>
+    // so it ends. A set that its mean cannot split, because its values are all
+    // equal or rounding (of nearly equal values) or infinities put the mean
+    // outside it, is ranked instead. Any mean strictly inside the set splits
+    // it correctly, so its rounding never changes the result; only the sums
+    // needed for the next mean are gathered while splitting.
+    template <typename T>
     double
-    MedianBySplits(vector<T>& work, const MeanOf meanOf) {
-      vector<T> lower;
-      vector<T> upper;
-      lower.reserve(work.size());
-      upper.reserve(work.size());
+    MedianBySplits(vector<T>& work) {
+      vector<T> lower(work.size());
+      vector<T> upper(work.size());
+      size_t n = work.size();
+      Accumulator<T> sum = 0;
+      for (const T v : work) sum += v;
       // how many of the values still in play lie below the median position
-      double delta = work.size() * 0.5;
+      double delta = n * 0.5;
       for (;;) {
-        const auto [minIt, maxIt] = minmax_element(work.begin(), work.end());
-        if (*minIt == *maxIt) return *minIt;
-        const double mean = meanOf(work);
-        lower.clear();
-        upper.clear();
-        for (const T v : work) (mean > v ? lower : upper).push_back(v);
-        if (lower.empty() || upper.empty()) return MedianByRank(work, delta);
+        const double mean = double(sum) / n;
+        size_t nLow = 0;
+        size_t nUp = 0;
+        Accumulator<T> lowerSum = 0;
+        for (size_t i = 0; i < n; ++i) {
+          const T v = work[i];
+          if (mean > v) {
+            lower[nLow++] = v;
+            lowerSum += v;
+          } else
+            upper[nUp++] = v;
+        }
+        if (!nLow || !nUp) {
+          work.resize(n);
+          const auto [min, max] = minmax_element(work.begin(), work.end());
+          if (*min == *max) return *min;
+          return MedianByRank(work, delta);
+        }
 
-        if (lower.size() > delta) {
+        if (nLow > delta) {
           work.swap(lower);
+          n = nLow;
+          sum = lowerSum;
           continue;
         }
-        delta -= lower.size();
-        const T upperMin = *min_element(upper.begin(), upper.end());
-        if (delta < 0.1)  // no value left to skip: the window was even
-          return Middle(*max_element(lower.begin(), lower.end()), upperMin);
-        if (delta < 0.9)  // half a value left: the window was odd
-          return upperMin;
+        delta -= nLow;
+        if (delta < 0.9) {
+          const T upperMin = *min_element(upper.begin(), upper.begin() + nUp);
+          if (delta < 0.1)  // no value left to skip: the window was even
+            return Middle(*max_element(lower.begin(), lower.begin() + nLow), upperMin);
+          return upperMin;  // half a value left: the window was odd
+        }
         work.swap(upper);
+        n = nUp;
+        sum -= lowerSum;
       }
     }
 
@@ -116,18 +127,15 @@ namespace utl {
     if (!BoundsOk(trace, bin1, bin2)) throw InvalidTraceBoundException("");
   }
 
-  template <typename T>
-  double
-  TraceAlgorithm::Mean(const vector<T>& v) {
-    return double(Total<T>(v.begin(), v.end())) / v.size();
-  }
+  // The loops below count in size_t up to bin2 + 1: a known trip count, which
+  // an unsigned int counting up to bin2 inclusive would not give the compiler.
 
   template <typename T>
   double
   TraceAlgorithm::Sum(const Trace<T>& trace, const unsigned int bin1, const unsigned int bin2) {
     CheckBounds(trace, bin1, bin2);
     Accumulator<T> sum = 0;
-    for (unsigned int i = bin1; i <= bin2; ++i) sum += trace[i];
+    for (size_t i = bin1; i < size_t(bin2) + 1; ++i) sum += trace[i];
     return sum;
   }
 
@@ -158,7 +166,7 @@ namespace utl {
     CheckBounds(trace, bin1, bin2);
     double sum = 0;
     double moment = 0;
-    for (unsigned int i = bin1; i <= bin2; ++i) {
+    for (size_t i = bin1; i < size_t(bin2) + 1; ++i) {
       const double v = trace[i];
       sum += v;
       moment += (i + 0.5) * v;
@@ -172,7 +180,7 @@ namespace utl {
                                     const unsigned int bin2) {
     const double mean = Mean(trace, bin1, bin2);
     double sum = 0;
-    for (unsigned int i = bin1; i <= bin2; ++i) {
+    for (size_t i = bin1; i < size_t(bin2) + 1; ++i) {
       const double d = trace[i] - mean;
       sum += d * d;
     }
@@ -185,7 +193,7 @@ namespace utl {
                                  const unsigned int bin2) {
     CheckBounds(trace, bin1, bin2);
     double sum = 0;
-    for (unsigned int i = bin1; i <= bin2; ++i) {
+    for (size_t i = bin1; i < size_t(bin2) + 1; ++i) {
       const Accumulator<T> v = trace[i];
       sum += v * v;
     }
@@ -267,7 +275,10 @@ namespace utl {
     if constexpr (is_floating_point_v<T>) {
       // A not-a-number sample is below, above and equal to nothing: no
       // ordering and no split at the mean can place it.
-      if (any_of(work.begin(), work.end(), [](const T v) { return isnan(v); })) {
+      // (Checked without an early exit, which lets the loop vectorise.)
+      bool hasNaN = false;
+      for (const T v : work) hasNaN |= isnan(v);
+      if (hasNaN) {
         ostringstream msg;
         msg << "The window from " << bin1 << " to " << bin2
             << " holds a sample that is not a number; it has no median.";
@@ -278,7 +289,7 @@ namespace utl {
     // Only the middle elements are needed in order, so a selection serves
     // where a partial sort would.
     if (bin2 - bin1 <= sortAlgorithmLimit) return MedianByRank(work, work.size() * 0.5);
-    return MedianBySplits(work, [](const vector<T>& v) { return Mean(v); });
+    return MedianBySplits(work);
   }
 
   // The instances the library holds: int and double traces.

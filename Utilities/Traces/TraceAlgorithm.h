@@ -13,6 +13,7 @@
 #include <utl/TovraException.h>
 #include <utl/Trace.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -81,13 +82,14 @@ namespace utl {
     static double Median(const Trace<T>& trace, unsigned int bin1, unsigned int bin2,
                          unsigned int sortAlgorithmLimit = kDefaultSortAlgorithmLimit);
 
-    static constexpr unsigned int kDefaultSortAlgorithmLimit = 100;
+    // By default every window takes the ordering path, which measured faster
+    // than the splits at every window length.
+    static constexpr unsigned int kDefaultSortAlgorithmLimit =
+        std::numeric_limits<unsigned int>::max();
 
   private:
     template <typename T>
     static bool BoundsOk(const Trace<T>& trace, unsigned int bin1, unsigned int bin2);
-    template <typename T>
-    static double Mean(const std::vector<T>& v);
     template <typename T>
     static void CheckBounds(const Trace<T>& trace, unsigned int bin1, unsigned int bin2);
   };
