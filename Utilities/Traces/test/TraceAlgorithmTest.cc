@@ -16,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "TraceSamples.h"
+
 using namespace utl;
 using std::string;
 using std::vector;
+using tracetest::Make;
 
 namespace {
 
@@ -28,12 +31,6 @@ namespace {
   protected:
     TraceAlgorithmTest() : LogCaptureTest(Verbosity::eSeverity) {}
   };
-
-  template <typename T>
-  Trace<T>
-  Make(const vector<T>& samples, const double binning = 25) {
-    return Trace<T>(samples.size(), samples.data(), binning);
-  }
 
   // Standard error written while f runs.
   string
