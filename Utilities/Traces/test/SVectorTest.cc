@@ -15,6 +15,15 @@ namespace {
   typedef SVector<3, double> V3;
   typedef SVector<3, complex<double>> C3;
 
+  // Whether one more comma-separated value can follow.
+  template <class Proxy>
+  concept TakesAnotherValue = requires(Proxy p) {
+    p, 1.0;
+  };
+  static_assert(TakesAnotherValue<ListVectorAssignmentProxy<V3, 2>>);
+  static_assert(!TakesAnotherValue<ListVectorAssignmentProxy<V3, 3>>,
+                "a value beyond the last component does not compile");
+
   V3
   Make(const double x, const double y, const double z) {
     V3 v;
