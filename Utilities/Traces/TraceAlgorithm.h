@@ -15,7 +15,6 @@
 
 #include <limits>
 #include <string>
-#include <vector>
 
 namespace utl {
 
