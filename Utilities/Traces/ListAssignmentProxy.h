@@ -23,6 +23,11 @@ namespace utl {
       return ListVectorAssignmentProxy<Vector, Index + 1>(fVector);
     }
 
+    // Deleted rather than absent: the built-in comma would otherwise take a
+    // value too many and drop it without a word.
+    ListVectorAssignmentProxy<Vector, Index + 1> operator,(const value_type& value) requires(
+                                                              Index >= Vector::GetSize()) = delete;
+
   private:
     Vector& fVector;
   };

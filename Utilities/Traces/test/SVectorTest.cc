@@ -15,6 +15,15 @@ namespace {
   typedef SVector<3, double> V3;
   typedef SVector<3, complex<double>> C3;
 
+  // Whether one more comma-separated value can follow.
+  template <class Proxy>
+  concept TakesAnotherValue = requires(Proxy p) {
+    p, 1.0;
+  };
+  static_assert(TakesAnotherValue<ListVectorAssignmentProxy<V3, 2>>);
+  static_assert(!TakesAnotherValue<ListVectorAssignmentProxy<V3, 3>>,
+                "a value beyond the last component does not compile");
+
   V3
   Make(const double x, const double y, const double z) {
     V3 v;
@@ -22,7 +31,9 @@ namespace {
     return v;
   }
 
-  TEST(SVectorTest, ConstructionAndListAssignment) {
+  class SVectorTest : public LogCaptureTest {};
+
+  TEST_F(SVectorTest, ConstructionAndListAssignment) {
     const V3 zero;
     EXPECT_EQ(zero, V3(0));
     const V3 twos(2);
@@ -43,16 +54,19 @@ namespace {
     EXPECT_EQ(v.End() - v.Begin(), 3);
   }
 
-  TEST(SVectorTest, AtChecksTheSignedIndex) {
+  TEST_F(SVectorTest, AtChecksTheSignedIndex) {
     V3 v = Make(1, 2, 3);
     v.At(1) = 5;
     EXPECT_EQ(v[1], 5);
     const V3& cv = v;
     EXPECT_EQ(cv.At(2), 3);
     for (const int i : {-1, 3}) EXPECT_THROW(v.At(i), OutOfBoundException) << i;
+    EXPECT_EQ(GetLog(),
+              "Component -1 requested of a vector of 3 components.\n"
+              "Component 3 requested of a vector of 3 components.\n");
   }
 
-  TEST(SVectorTest, MagnitudeAndNormalisation) {
+  TEST_F(SVectorTest, MagnitudeAndNormalisation) {
     // 1e-15: the magnitude passes through one sqrt and a few roundings.
     const struct {
       const char* name;
@@ -77,7 +91,7 @@ namespace {
     EXPECT_DOUBLE_EQ(v[2], 0.8);
   }
 
-  TEST(SVectorTest, ElementWiseArithmeticHasTheResultTypeOfTheComponents) {
+  TEST_F(SVectorTest, ElementWiseArithmeticHasTheResultTypeOfTheComponents) {
     const V3 a = Make(1, 2, 3);
     const V3 b = Make(4, 5, 6);
     const C3 c(complex<double>(0, 1));

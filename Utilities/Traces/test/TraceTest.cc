@@ -10,10 +10,23 @@
 #include <type_traits>
 #include <vector>
 
+#include "TraceSamples.h"
+
 using namespace utl;
 using std::complex;
 using std::string;
 using std::vector;
+using tracetest::Make;
+using tracetest::Samples;
+
+// Every member of every sample type the library uses compiles.
+template class utl::Trace<int>;
+template class utl::Trace<double>;
+template class utl::Trace<std::complex<double>>;
+template class utl::Trace<utl::Vector3D>;
+template class utl::Trace<utl::Vector3C>;
+template class utl::SVector<3, double>;
+template class utl::SVector<3, std::complex<double>>;
 
 namespace {
 
@@ -21,18 +34,6 @@ namespace {
   protected:
     TraceTest() : LogCaptureTest(Verbosity::eSeverity) {}
   };
-
-  template <typename T>
-  Trace<T>
-  Make(const vector<T>& samples, const double binning = 25) {
-    return Trace<T>(samples.size(), samples.data(), binning);
-  }
-
-  template <typename T>
-  vector<T>
-  Samples(const Trace<T>& trace) {
-    return vector<T>(trace.Begin(), trace.End());
-  }
 
   TEST_F(TraceTest, ConstructorsSetSamplesBinningAndMarkers) {
     const Trace<double> empty;

@@ -1,0 +1,62 @@
+#ifndef _utl_MultiTrace_h_
+#define _utl_MultiTrace_h_
+
+// The traces of one kind of a detector channel (say, one per gain), each under
+// a label of 0 or above, owned and deep-copied, iterated in ascending label
+// order as LabeledTrace views. A missing label in GetTrace throws
+// NonExistentComponentException; adding under a used label replaces the
+// trace; a negative label is refused with OutOfBoundException and a negative
+// size with std::bad_alloc, both before anything changes.
+
+#include <utl/MultiObject.h>
+#include <utl/Trace.h>
+
+#include <utility>
+
+namespace utl {
+
+  template <typename T>
+  class LabeledTrace : public LabeledObject<Trace<T>> {
+  public:
+    LabeledTrace(const int label, Trace<T>& trace) : LabeledObject<Trace<T>>(label, trace) {}
+    LabeledTrace(const std::pair<int, Trace<T>*> p) : LabeledObject<Trace<T>>(p) {}
+
+    Trace<T>&
+    GetTrace() {
+      return this->GetObject();
+    }
+    const Trace<T>&
+    GetTrace() const {
+      return this->GetObject();
+    }
+  };
+
+  template <typename T>
+  class MultiTrace : public MultiObject<Trace<T>, LabeledTrace<T>> {
+  public:
+    Trace<T>&
+    GetTrace(const int label) {
+      return this->GetObject(label);
+    }
+    const Trace<T>&
+    GetTrace(const int label) const {
+      return this->GetObject(label);
+    }
+
+    // A trace of size zero samples with sample spacing binSize.
+    void AddTrace(int size, double binSize, int label);
+    // Stores a copy of trace.
+    void AddTrace(const Trace<T>& trace, int label);
+
+    void
+    RemoveTrace(const int label) {
+      this->RemoveObject(label);
+    }
+
+  private:
+    static void CheckLabel(int label);
+  };
+
+}  // namespace utl
+
+#endif
