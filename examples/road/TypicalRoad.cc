@@ -1,10 +1,13 @@
 #include "TypicalRoad.h"
 
+#include "RoadSteps.h"
+
 #include <utl/Branch.h>
 #include <utl/ConfigParameter.h>
 #include <utl/ConfigUtils.h>
 #include <utl/RandomEngineOwner.h>
 #include <utl/Reader.h>
+#include <utl/TabulatedFunction.h>
 #include <utl/TovraException.h>
 #include <utl/UnitsConfig.h>
 
@@ -12,6 +15,7 @@
 #include <exception>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -125,6 +129,7 @@ namespace {
     RandomEngineOwner engine(kSeed);
     const Branch parameters = top.GetChild("parameters");
     std::cout << "== random parameters, seed " << kSeed << " ==\n";
+    std::map<std::string, double> means;
     for (const Setting& s : kParameters) {
       const Branch config = parameters.GetChild(s.fTag);
       unsigned int draws = 0;
@@ -145,7 +150,21 @@ namespace {
       std::cout << "    count " << values.size() << ", mean " << mean << ", min " << *minIt
                 << ", max " << *maxIt << '\n';
       PrintHistogram(values, *minIt, *maxIt);
+      means[s.fTag] = mean * unit.fUnit;
     }
+
+    // the later subsystems: a radio signal, numerics on the zenith table, and
+    // a primary particle at the mean energy and zenith angle drawn above
+    const Branch radio = top.GetChild("radio");
+    ShowPulseThroughTheSignalChain(radio, units);
+    ShowNoiseSpectrum(radio, units, engine.GetRandomEngine());
+    TabulatedFunction zenithTable;
+    parameters.GetChild("zenith").GetChild("tabulatedFunction").GetData(zenithTable);
+    ShowSplineThroughTable(zenithTable, units);
+    ShowSpecialFunctions();
+    ShowTableSignature(zenithTable);
+    ShowParticleFromRegistry(means["energy"], means["zenith"], units);
+    ShowDeprecationReport();
   }
 
 }  // namespace
