@@ -1,19 +1,69 @@
+// A project of its own that finds the installed library with find_package and
+// touches one class of each area: logging and text tables, geometry, time,
+// numerics, configuration from memory, traces with their FFT, and particles.
+
+#include <utl/Branch.h>
+#include <utl/CoordinateSystemPtr.h>
+#include <utl/CoordinateTransformer.h>
 #include <utl/ErrorLogger.h>
+#include <utl/FFTDataContainer.h>
+#include <utl/LambertW.h>
+#include <utl/Particle.h>
+#include <utl/Point.h>
+#include <utl/Reader.h>
+#include <utl/ReaderStringInput.h>
+#include <utl/TabularStream.h>
+#include <utl/TimeInterval.h>
+#include <utl/TimeStamp.h>
 #include <utl/TovraException.h>
 #include <utl/TovraUnits.h>
+#include <utl/Trace.h>
+#include <utl/UTCDateTime.h>
+#include <utl/Vector.h>
 
+#include <complex>
 #include <iostream>
 
+using namespace utl;
+
 int
-main()
-{
-  utl::ErrorLogger::GetInstance().SetStream(std::cout);
+main() {
+  ErrorLogger::GetInstance().SetStream(std::cout);
   INFO("the installed library logs");
   try {
-    throw utl::OutOfBoundException("and throws");
-  } catch (const utl::TovraException& e) {
+    throw OutOfBoundException("and throws");
+  } catch (const TovraException& e) {
     std::cout << e.GetExceptionName() << ": " << e.what() << '\n';
   }
-  std::cout << "1 MHz = " << utl::MHz << " internal units\n";
+
+  TabularStream table("l|r");
+  table << "1 MHz in internal units" << endc << MHz << endr << delr;
+  std::cout << table << '\n';
+
+  const CoordinateSystemPtr root = CoordinateTransformer::GetRootCoordinateSystem();
+  const Point origin(0, 0, 0, root);
+  const Point corner(3 * meter, 4 * meter, 0, root);
+  std::cout << "distance " << (corner - origin).GetMag() / meter << " m\n";
+
+  std::cout << "GPS second of 2020-01-01 "
+            << UTCDateTime(2020, 1, 1, 0, 0, 0, 0).GetTimeStamp().GetGPSSecond() << '\n';
+
+  std::cout << "W0(1) = " << LambertW<0>(1) << '\n';
+
+  const Reader reader(ReaderStringInput("<c><spacing unit=\"km\">1.5</spacing></c>"),
+                      Reader::eNONE);
+  double spacing = 0;
+  reader.GetTopBranch().GetChild("spacing").GetData(spacing);
+  std::cout << "spacing read from memory " << spacing / meter << " m\n";
+
+  FFTDataContainer<Trace, double, std::complex<double>> channel;
+  channel.GetTimeSeries() = Trace<double>(8, 1 * ns, 1.0);
+  std::cout << "spectrum bin 0 of eight ones " << channel.GetConstFrequencySpectrum()[0] / ns
+            << " ns\n";
+
+  const Particle muon(Particle::eMuon, Particle::eShower, origin, Vector(0, 0, -1, root),
+                      TimeInterval(0), 1, 1 * GeV);
+  std::cout << "a " << muon.GetName() << " of 1 GeV kinetic energy, momentum "
+            << muon.GetMomentum().GetMag() / GeV << " GeV\n";
   return 0;
 }
