@@ -10,13 +10,9 @@
 #include <utl/ErrorLogger.h>
 #include <utl/LogAndThrow.h>
 #include <utl/TovraException.h>
+#include <utl/TypeId.h>
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <sstream>
-#include <typeinfo>
 
 #define MULTIOBJECT_INST(Type, LabeledType) template class ::utl::MultiObject<Type, LabeledType>
 
@@ -206,14 +202,7 @@ namespace utl {
   std::string
   MultiObject<T, LabeledT>::GetObjectName()
   {
-    const char* mangled = typeid(T).name();
-    // Some ABIs mark a type name with a leading '*'; it is not part of the symbol.
-    if (*mangled == '*')
-      ++mangled;
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+    return TypeId::GetObjectName<T>();
   }
 
 }

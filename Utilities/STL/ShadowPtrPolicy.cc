@@ -1,11 +1,8 @@
 #include <utl/ShadowPtrPolicy.h>
 #include <utl/TovraException.h>
+#include <utl/TypeId.h>
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <string>
 
 namespace utl {
@@ -13,11 +10,7 @@ namespace utl {
   void
   ThrowOnZeroDereference::Throw(const std::type_info& type)
   {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)>
-      demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    const std::string message =
-      std::string("Dereferencing zero pointer to ") + (status == 0 ? demangled.get() : type.name());
+    const std::string message = "Dereferencing zero pointer to " + TypeId::GetObjectName(type);
     std::cerr << message << std::endl;
     throw NonExistentComponentException(message);
   }

@@ -90,6 +90,11 @@ namespace utl {
       LogAndThrow<DoesNotComputeException>(
           "Table has no columns to take a value; "
           "give it a format first");
+    // Str() consumes the open row too: the next cell starts a fresh row
+    if (fColumns.front().Empty()) {
+      for (auto& column : fColumns) column.Push();
+      fCurrentColumn = fColumns.begin();
+    }
     return *fCurrentColumn;
   }
 
@@ -129,10 +134,11 @@ namespace utl {
       fMakeNewRow = true;
       return *this;
     }
-    if (fCurrentColumn == fColumns.begin()) {
+    TableColumn& current = GetCurrentColumn();
+    if (&current == &fColumns.front()) {
       for (auto& column : fColumns) column << '\r' << rule.GetChar();
     } else
-      *fCurrentColumn << "ERROR: hline can be used only at the begining of a new line";
+      current << "ERROR: hline can be used only at the begining of a new line";
     fMakeNewRow = true;
     return *this;
   }

@@ -5,7 +5,8 @@
 // columns (l left, r right, c centred, . aligned on the decimal point) and the
 // border text between them; endc ends a cell, endr a row, hline draws a rule
 // (a dashed one turns | into +), delr drops the newest row, and Str() renders
-// the table once, consuming its rows. Widths are fixed at the first rendering.
+// the table once, consuming its rows (text after it opens a new row). Widths
+// are fixed at the first rendering.
 // Misuse inside a table is reported in the table or the log as the cases say;
 // a format without a column, or a value for a table without columns, is
 // logged and thrown as DoesNotComputeException.
@@ -74,6 +75,7 @@ namespace utl {
     void CheckFirst();
     void NextColumn();
     void NextRow();
+    // The column that takes the next text, with a row open in it.
     TableColumn& GetCurrentColumn();
 
     Columns::iterator fCurrentColumn;

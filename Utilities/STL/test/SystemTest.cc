@@ -9,6 +9,11 @@ namespace {
 
   class SystemTest : public LogCaptureTest {};
 
+  class SystemSeverityTest : public LogCaptureTest {
+  protected:
+    SystemSeverityTest() : LogCaptureTest(Verbosity::eSeverity) {}
+  };
+
 }  // namespace
 
 TEST_F(SystemTest, ZeroStatusIsSuccess) {
@@ -39,4 +44,14 @@ TEST_F(SystemTest, NonzeroStatusThrowsOrWarns) {
 TEST_F(SystemTest, RefusesANullCommand) {
   EXPECT_THROW(System(nullptr, false, true), DoesNotComputeException);
   EXPECT_EQ(GetLog(), "No command given to run\n");
+}
+
+// Only the throwing form is an error; the other one is a warning.
+TEST_F(SystemSeverityTest, NotesAtInfoAndFailsAtErrorOrWarning) {
+  EXPECT_THROW(System("exit 1", true, true), DoesNotComputeException);
+  System("exit 1", false, false);
+  EXPECT_EQ(GetLog(),
+            "[INFO] System: Running command: exit 1\n"
+            "[ERROR] System: Nonzero status return from command: exit 1\n"
+            "[WARN] System: Nonzero status return from command: exit 1\n");
 }

@@ -114,6 +114,30 @@ TEST(TabularStream, CopiesAreIndependentTables) {
   TabularStream assigned("r");
   assigned = copy;
   EXPECT_EQ(assigned.Str(), "");
+
+  // cells assigned over cells keep taking text after what they got
+  TabularStream source("l");
+  source << "s";
+  TabularStream target("l");
+  target << "old";
+  target = source;
+  target << "t";
+  EXPECT_EQ(target.Str(), "st");
+  EXPECT_EQ(source.Str(), "s");
+}
+
+TEST(TabularStream, TextAfterRenderingOpensANewRow) {
+  TabularStream values("l|r");
+  values << "ab" << endc << 1;
+  EXPECT_EQ(values.Str(), "ab|1");
+  values << "c" << endc << 2;
+  EXPECT_EQ(values.Str(), "c |2");
+
+  TabularStream rule("l");
+  rule << "abc";
+  EXPECT_EQ(rule.Str(), "abc");
+  rule << hline;
+  EXPECT_EQ(rule.Str(), "---");
 }
 
 TEST(TabularStream, LoneCarriageReturnCellIsOutOfRange) {
