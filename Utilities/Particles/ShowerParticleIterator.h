@@ -33,13 +33,12 @@ namespace utl {
 
     const Particle&
     operator*() const {
-      CheckReference();
-      return *fCurrentParticle;
+      return *operator->();
     }
     const Particle*
     operator->() const {
       CheckReference();
-      return fCurrentParticle;
+      return fKeptParticle ? fKeptParticle.get() : fCurrentParticle;
     }
 
     // inline, so that a loop costs little more than the reader's own calls
@@ -72,8 +71,11 @@ namespace utl {
     [[noreturn]] static void ThrowInvalidIncrement();
 
     VShowerFileParticleIterator* fParticles = nullptr;
+    // the reader's particle, also in the result of it++, so that comparisons
+    // are those of a plain copy
     const Particle* fCurrentParticle = nullptr;
-    // the particle fCurrentParticle points to, in the result of it++ only
+    // a copy of *fCurrentParticle taken before the reader moved on, in the
+    // result of it++ only
     std::shared_ptr<const Particle> fKeptParticle;
   };
 
