@@ -9,7 +9,8 @@
 // The iterator owns neither the reader nor its particles: a reader destroyed
 // while an iterator refers to it is the caller's error. Copies drive the same
 // reader, so advancing one moves the file for all; only the result of it++
-// keeps a copy of its particle, as the reader may reuse the original.
+// keeps a copy of its particle (one particle copy per call, so loops use ++it),
+// as the reader may reuse the original, and compares as a plain copy would.
 
 #include <utl/VShowerFileParticleIterator.h>
 
