@@ -2,8 +2,11 @@
 #define _utl_ParticleProperties_h_
 
 // The properties of an elementary particle type as the registry holds them:
-// code, name and mass (eV) stored as given, without any check.
+// code, name and mass (eV) stored as given, without any check. The registry
+// itself (ObjectFactory over ParticlePropertiesCreator and
+// UnregisteredParticlePropertyPolicy) comes with this header.
 
+#include <utl/ParticlePropertiesFactory.h>
 #include <utl/VParticleProperties.h>
 
 #include <string>

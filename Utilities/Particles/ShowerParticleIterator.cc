@@ -16,10 +16,8 @@ namespace utl {
   ShowerParticleIterator
   ShowerParticleIterator::operator++(int) {
     ShowerParticleIterator before = *this;
-    if (fCurrentParticle && !fKeptParticle) {
+    if (fCurrentParticle && !fKeptParticle)
       before.fKeptParticle = std::make_shared<const Particle>(*fCurrentParticle);
-      before.fCurrentParticle = before.fKeptParticle.get();
-    }
     ++*this;
     return before;
   }

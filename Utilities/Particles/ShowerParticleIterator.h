@@ -9,7 +9,8 @@
 // The iterator owns neither the reader nor its particles: a reader destroyed
 // while an iterator refers to it is the caller's error. Copies drive the same
 // reader, so advancing one moves the file for all; only the result of it++
-// keeps a copy of its particle, as the reader may reuse the original.
+// keeps a copy of its particle (one particle copy per call, so loops use ++it),
+// as the reader may reuse the original, and compares as a plain copy would.
 
 #include <utl/VShowerFileParticleIterator.h>
 
@@ -33,13 +34,12 @@ namespace utl {
 
     const Particle&
     operator*() const {
-      CheckReference();
-      return *fCurrentParticle;
+      return *operator->();
     }
     const Particle*
     operator->() const {
       CheckReference();
-      return fCurrentParticle;
+      return fKeptParticle ? fKeptParticle.get() : fCurrentParticle;
     }
 
     // inline, so that a loop costs little more than the reader's own calls
@@ -72,8 +72,11 @@ namespace utl {
     [[noreturn]] static void ThrowInvalidIncrement();
 
     VShowerFileParticleIterator* fParticles = nullptr;
+    // the reader's particle, also in the result of it++, so that comparisons
+    // are those of a plain copy
     const Particle* fCurrentParticle = nullptr;
-    // the particle fCurrentParticle points to, in the result of it++ only
+    // a copy of *fCurrentParticle taken before the reader moved on, in the
+    // result of it++ only
     std::shared_ptr<const Particle> fKeptParticle;
   };
 

@@ -131,8 +131,8 @@ namespace {
       ASSERT_TRUE(p) << row.fCode;
       EXPECT_EQ(p->GetType(), row.fCode) << row.fName;
       EXPECT_EQ(p->GetName(), row.fName) << row.fCode;
-      // the masses are products of a decimal and MeV; a few ulps
-      EXPECT_DOUBLE_EQ(p->GetMass(), row.fMass) << row.fName;
+      // exact: each constant times MeV lands on the double of the eV value
+      EXPECT_EQ(p->GetMass(), row.fMass) << row.fName;
     }
   }
 

@@ -178,7 +178,11 @@ namespace {
     MemoryReader reader(3);
     const ShowerParticleList list(&reader);
     auto it = list.ParticlesBegin();
+    const ShowerParticleIterator plainCopy = it;
     const ShowerParticleIterator before = it++;
+    // the kept particle changes what is shown, not how the state compares
+    EXPECT_TRUE(before == plainCopy);
+    EXPECT_FALSE(before != plainCopy);
     EXPECT_EQ(before->GetKineticEnergy(), 1);
     EXPECT_EQ((*before).GetTime().GetInterval(), 0);
     EXPECT_EQ(it->GetKineticEnergy(), 2);

@@ -84,6 +84,26 @@ namespace {
     EXPECT_GT(moist - 1, 0.998 * (dry - 1));
     // dispersion: blue light sees more refraction than red
     EXPECT_GT(RefractionIndex(400 * nanometer, 293.15 * kelvin, 101325 * pascal, 0), dry);
+
+    // moist air, evaluated apart from the library in another language; the
+    // vapour term is 0.2 to 3.5 % of the refractivity here, so a wrong
+    // coefficient of either term shows. n - 1 keeps about 12 digits of n.
+    const struct {
+      double fMicrometer;
+      double fKelvin;
+      double fPascal;
+      double fVaporPascal;
+      double fRefractivity;
+    } cases[] = {
+        {0.633, 293.15, 101325, 1169, 2.713629663442241e-4},
+        {0.4, 263.15, 80000, 200, 2.4441347666592783e-4},
+        {1.5, 303.15, 100000, 4000, 2.548981338681422e-4},
+    };
+    for (const auto& c : cases) {
+      const double n = RefractionIndex(c.fMicrometer * micrometer, c.fKelvin * kelvin,
+                                       c.fPascal * pascal, c.fVaporPascal * pascal);
+      EXPECT_LT(Rel(n - 1, c.fRefractivity), 1e-10) << c.fMicrometer << " " << c.fKelvin;
+    }
   }
 
   TEST_F(PhysicalFunctionsTest, SaturationVaporPressure) {
