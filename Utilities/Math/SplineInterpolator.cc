@@ -154,7 +154,7 @@ namespace utl::Spline {
   BasicInterpolator<N, kIsVector>::Evaluate(const std::array<double, N>& x) const
       requires(!kIsVector) {
     CheckConfigured();
-    if constexpr (N > 1) fX = x;
+    if constexpr (N > 1) this->fX = x;
     return Value(fData, x);
   }
 
@@ -168,7 +168,7 @@ namespace utl::Spline {
       LogAndThrow<OutOfBoundException>(Name<N, kIsVector>() + ": the result holds " +
                                        std::to_string(result.size()) + " elements, " +
                                        std::to_string(fData.size()) + " components are needed");
-    if constexpr (N > 1) fX = x;
+    if constexpr (N > 1) this->fX = x;
     // The first component fills the spline's basis cache; the others reuse it.
     for (std::size_t c = 0; c < fData.size(); ++c) result[c] = Value(fData[c], x);
   }
@@ -180,7 +180,7 @@ namespace utl::Spline {
     if constexpr (N == 1)
       return fSpline(coefficients.data(), x[0], 0);
     else
-      return fSpline(coefficients.data(), fX.data());
+      return fSpline(coefficients.data(), this->fX.data());
   }
 
   template <dim_t N, bool kIsVector>

@@ -31,11 +31,26 @@ namespace utl::Spline {
   using ::Spline::ePeriodic;
   using ::Spline::eSecondDerivative;
 
+  namespace detail {
+
+    // The latest point of a 2-D or 3-D evaluation; the 1-D evaluation keeps no state, so the
+    // 1-D classes have no such member.
+    template <dim_t N>
+    class InterpolatorPoint {
+    protected:
+      mutable std::array<double, N> fX{};
+    };
+
+    template <>
+    class InterpolatorPoint<1> {};
+
+  }  // namespace detail
+
   // What the six interpolators share: the coefficients of one quantity (kIsVector false) or of
   // each component on an N-dimensional grid, and the spline that evaluates them. The classes
   // below only name the constructors.
   template <dim_t N, bool kIsVector>
-  class BasicInterpolator {
+  class BasicInterpolator : public detail::InterpolatorPoint<N> {
   public:
     typedef ::Spline::Function<N, ::Spline::Uniform::KnotVector, ::Spline::Uniform::BasisFunction>
         SplineFunction;
@@ -75,8 +90,6 @@ namespace utl::Spline {
     void CheckConfigured() const;
     void CheckDimension(dim_t dim) const;
 
-    // The latest point, in 2-D and 3-D; empty in 1-D, whose evaluation keeps no state.
-    [[no_unique_address]] mutable std::array<double, (N > 1 ? N : 0)> fX{};
     std::conditional_t<kIsVector, std::vector<Coefficients>, Coefficients> fData;
     SplineFunction fSpline;
   };

@@ -76,6 +76,17 @@ namespace {
     }
   }
 
+  // Of equal maxima the last in row-major order is the pivot: here (1, 1), whose elimination
+  // leaves a zero at (0, 0) for the second step. The first of them would leave row 1 zero.
+  TEST(InvertMatrix, TakesTheLastOfEqualMaximaAsPivot) {
+    Matrix a = MakeMatrix({{1, 1}, {1, 1}});
+    EXPECT_THROW(InvertMatrix(2, a), utl::DoesNotComputeException);
+    EXPECT_EQ(a[0][0], 0);
+    EXPECT_EQ(a[0][1], -1);
+    EXPECT_EQ(a[1][0], 1);
+    EXPECT_EQ(a[1][1], 1);
+  }
+
   TEST(InvertMatrix, EmptyAndNaNMatricesStayInsideTheMatrix) {
     Matrix empty(boost::extents[0][0]);
     EXPECT_NO_THROW(InvertMatrix(0, empty));

@@ -421,4 +421,62 @@ namespace {
     EXPECT_TRUE(std::isfinite(copy2(0.1, 0.9)));
   }
 
+  // Classes that extend an interpolator see its coefficients and, in 2-D and 3-D, its latest
+  // point.
+  template <class Interpolator>
+  struct Probe : Interpolator {
+    using Interpolator::fData;
+    using Interpolator::Interpolator;
+  };
+
+  template <class Interpolator>
+  struct PointProbe : Probe<Interpolator> {
+    using Probe<Interpolator>::Probe;
+    using Interpolator::fX;
+  };
+
+  // A plane a + b x + c y is a spline whose coefficient k along a dimension sits at knot k - 1:
+  // the padded array shows where each coefficient lies, x varying fastest.
+  TEST(SplineInterpolator, KeepsThePaddedCoefficientsXFastestAndTheLatestPoint) {
+    const std::size_t nx = 5;
+    const std::size_t ny = 4;
+    const double h = 0.25;
+    const auto plane = [](const double x, const double y) { return 1 + 2 * x + 10 * y; };
+    boost::multi_array<double, 2> samples(boost::extents[nx][ny]);
+    boost::multi_array<double, 3> components(boost::extents[2][nx][ny]);
+    for (std::size_t i = 0; i < nx; ++i)
+      for (std::size_t j = 0; j < ny; ++j) {
+        samples[i][j] = components[1][i][j] = plane(i * h, j * h);
+        components[0][i][j] = -samples[i][j];
+      }
+    PointProbe<Interpolator2D> scalar(0, (nx - 1) * h, 0, (ny - 1) * h, samples);
+    PointProbe<VectorInterpolator2D> vector2(0, (nx - 1) * h, 0, (ny - 1) * h, components);
+    ASSERT_EQ(scalar.fData.size(), (nx + 2) * (ny + 2));
+    ASSERT_EQ(vector2.fData.size(), 2u);
+    for (std::size_t c = 0; c < 2; ++c) ASSERT_EQ(vector2.fData[c].size(), (nx + 2) * (ny + 2));
+    for (std::size_t j = 0; j < ny + 2; ++j)
+      for (std::size_t i = 0; i < nx + 2; ++i) {
+        const double expected = plane((double(i) - 1) * h, (double(j) - 1) * h);
+        const std::size_t at = i + j * (nx + 2);
+        EXPECT_NEAR(scalar.fData[at], expected, 1e-12) << i << ", " << j;
+        EXPECT_NEAR(vector2.fData[0][at], -expected, 1e-12) << i << ", " << j;
+        EXPECT_NEAR(vector2.fData[1][at], expected, 1e-12) << i << ", " << j;
+      }
+    scalar(0.3, -0.2);
+    EXPECT_EQ(scalar.fX[0], 0.3);
+    EXPECT_EQ(scalar.fX[1], -0.2);
+
+    // Without components the point is still kept.
+    PointProbe<VectorInterpolator3D> none(
+        0, 1, 0, 1, 0, 1, boost::multi_array<double, 4>(boost::extents[0][2][3][4]));
+    vector<double> result;
+    none(result, 0.1, 0.2, 0.3);
+    EXPECT_TRUE(none.fData.empty());
+    EXPECT_EQ(none.fX[0], 0.1);
+    EXPECT_EQ(none.fX[1], 0.2);
+    EXPECT_EQ(none.fX[2], 0.3);
+    const Probe<Interpolator1D> line(0, 1, vector<double>(6, 1.0));
+    EXPECT_EQ(line.fData.size(), 8u);
+  }
+
 }  // namespace
