@@ -24,6 +24,19 @@ namespace utl {
     throw Exception(message);
   }
 
+  // The same at another severity, for failures that must be logged as fatal.
+  template<class Exception>
+  [[noreturn]]
+  void
+  LogAndThrow(const ErrorLogger::ESeverityLevel severity, const std::string& message,
+              const char* const function = __builtin_FUNCTION(),
+              const char* const file = __builtin_FILE(),
+              const int line = __builtin_LINE())
+  {
+    ErrorLogger::GetInstance().Log(severity, function, file, line, message);
+    throw Exception(message);
+  }
+
 }
 
 #endif

@@ -6,6 +6,7 @@
 // text.
 
 #include <utl/ErrorLogger.h>
+#include <utl/LogAndThrow.h>
 #include <utl/ParticleTypeException.h>
 
 #include <string>
@@ -15,8 +16,7 @@ namespace utl {
   [[noreturn]] inline void
   FailParticleType(const std::string& message, const char* const function = __builtin_FUNCTION(),
                    const char* const file = __builtin_FILE(), const int line = __builtin_LINE()) {
-    ErrorLogger::GetInstance().Log(ErrorLogger::eFatal, function, file, line, message);
-    throw ParticleTypeException(message);
+    LogAndThrow<ParticleTypeException>(ErrorLogger::eFatal, message, function, file, line);
   }
 
   // neither registered nor a nucleus
