@@ -148,6 +148,14 @@ namespace {
     EXPECT_EQ(window.GetRenormalizationFactor(), 10 / 9.0);
   }
 
+  // No bin has a weight, so the factor is the length over a sum of 0.
+  TEST(HannWindow, NegativeLengthGivesAnInfiniteFactor) {
+    HannWindow window(0.1, -5);
+    EXPECT_EQ(window.GetTraceLength(), -5);
+    EXPECT_THROW(window.GetWeightAtBin(0), OutOfBoundException);
+    EXPECT_EQ(window.GetRenormalizationFactor(), -std::numeric_limits<double>::infinity());
+  }
+
   TEST(HannWindow, RefusesAWidthThatGivesNoFlank) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
