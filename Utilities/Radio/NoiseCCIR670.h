@@ -4,12 +4,14 @@
 // linearly. Outside its rows a table falls linearly to -10000 dB (no noise)
 // within one row spacing; the tables span 0 to 10 GHz, and a frequency beyond
 // throws OutOfBoundException.
-// Exact are each table's first, second and last rows and the day table's
-// extremes and repeated row (13.33 MHz: 14.35 dB kept, 13.37 dB refused with a
-// warning). The rows between are an approximation within a few dB of the
-// published curves, not the report's digitised values: smooth curves in log f
-// through the exact rows, after the ITU-R P.372 median models for galactic and
-// man-made noise, and a monotone curve for the atmosphere.
+// Exact are each table's first, second and last rows, the frequency of the
+// urban table's row before its last (1892 MHz: its padding point above lies at
+// 2296 MHz), and the day table's extremes and repeated row (13.33 MHz: 14.35 dB
+// kept, 13.37 dB refused with a warning). The rows between are an
+// approximation within a few dB of the published curves, not the report's
+// digitised values: smooth curves in log f through the exact rows, after the
+// ITU-R P.372 median models for galactic and man-made noise, and a monotone
+// curve for the atmosphere.
 // scripts/make_noise_tables.py generates them; measured curves go there.
 #ifndef _utl_NoiseCCIR670_h_
 #define _utl_NoiseCCIR670_h_

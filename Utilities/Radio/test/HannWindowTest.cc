@@ -1,3 +1,4 @@
+#include <LogCaptureTest.h>
 #include <gtest/gtest.h>
 #include <utl/AnalyticWindow.h>
 #include <utl/HannWindow.h>
@@ -79,7 +80,11 @@ namespace {
       EXPECT_NEAR(window.GetWeightAtBin(bin), window.GetWeightAtBin(99 - bin), kRounding) << bin;
   }
 
-  TEST(HannWindow, RefusesBinsOutsideTheTraceWithoutChange) {
+  // A bin outside the trace is thrown without a log line; a width that gives
+  // no flank is logged as it is thrown.
+  class HannWindowRefusal : public LogCaptureTest {};
+
+  TEST_F(HannWindowRefusal, RefusesBinsOutsideTheTraceWithoutChangeOrLog) {
     HannWindow window(0.1, 25);
     for (const long bin : {-1L, 25L, 1000L}) {
       try {
@@ -89,7 +94,17 @@ namespace {
         EXPECT_EQ(std::string(e.what()), "Bin is outside of trace.") << bin;
       }
     }
+    EXPECT_EQ(GetLog(), "");
     EXPECT_DOUBLE_EQ(window.GetRenormalizationFactor(), 25 / 22.25);
+  }
+
+  TEST_F(HannWindowRefusal, LogsAWidthThatGivesNoFlank) {
+    try {
+      HannWindow(std::numeric_limits<double>::quiet_NaN(), 10);
+      ADD_FAILURE() << "a width that is not a number was accepted";
+    } catch (const OutOfBoundException& e) {
+      EXPECT_EQ(GetLog(), e.GetMessage() + "\n");
+    }
   }
 
   TEST(HannWindow, RenormalisesToTheMeanLevel) {
@@ -131,6 +146,14 @@ namespace {
     EXPECT_THROW(window.GetWeightAtBin(0), OutOfBoundException);
     window.SetTraceLength(10);
     EXPECT_EQ(window.GetRenormalizationFactor(), 10 / 9.0);
+  }
+
+  // No bin has a weight, so the factor is the length over a sum of 0.
+  TEST(HannWindow, NegativeLengthGivesAnInfiniteFactor) {
+    HannWindow window(0.1, -5);
+    EXPECT_EQ(window.GetTraceLength(), -5);
+    EXPECT_THROW(window.GetWeightAtBin(0), OutOfBoundException);
+    EXPECT_EQ(window.GetRenormalizationFactor(), -std::numeric_limits<double>::infinity());
   }
 
   TEST(HannWindow, RefusesAWidthThatGivesNoFlank) {
