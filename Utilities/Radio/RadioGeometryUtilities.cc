@@ -75,18 +75,6 @@ namespace utl {
         LogAndThrow<DoesNotComputeException>(what + " has zero length", function);
     }
 
-    // cross is the axis times the field, both checked by the caller
-    void
-    CheckNotParallel(const ThreeVector& cross, const Vector& axis, const Vector& field,
-                     const char* const function = __builtin_FUNCTION()) {
-      if (IsZero(cross))
-        LogAndThrow<DoesNotComputeException>("the shower axis " + ToString(OwnComponents(axis)) +
-                                                 " is parallel to the magnetic field " +
-                                                 ToString(OwnComponents(field)) +
-                                                 ": the shower plane is undefined",
-                                             function);
-    }
-
     void
     CheckNonZeroForAngle(const Vector& v, const std::string& what,
                          const char* const function = __builtin_FUNCTION()) {
@@ -135,14 +123,15 @@ namespace utl {
         fMagneticField(magneticField),
         fTransformationMatrix(3, 3),
         fInverseTransformationMatrix(3, 3) {
-    CheckDirection(showeraxis, "the shower axis");
-    CheckDirection(magneticField, "the magnetic field");
+    CheckFinite(showeraxis, "the shower axis");
+    CheckFinite(magneticField, "the magnetic field");
     const CoordinateSystemPtr& axisCS = showeraxis.GetCoordinateSystem();
     const ThreeVector axis = OwnComponents(showeraxis);
     const ThreeVector v(-axis.X(), -axis.Y(), -axis.Z());
+    // A zero axis or field, or an axis along the field, leaves the frame
+    // vectors zero (Unit keeps them so): the frame then maps everything to 0.
     const ThreeVector bHat = ComponentsIn(magneticField, axisCS).Unit();
     const ThreeVector a = v.Cross(bHat);
-    CheckNotParallel(a, showeraxis, fMagneticField);
     const ThreeVector b = v.Cross(a);
     const ThreeVector c = a.Cross(b);
     const ThreeVector rows[3] = {a.Unit(), b.Unit(), c.Unit()};
@@ -162,6 +151,10 @@ namespace utl {
       LogAndThrow<DoesNotComputeException>(message.str());
     }
     const UblasMatrix& m = fTransformationMatrix;
+    if (m(2, 0) == 0 && m(2, 1) == 0 && m(2, 2) == 0)
+      LogAndThrow<DoesNotComputeException>(
+          "the shower-plane frame is degenerate (a zero axis or field, or the axis along the "
+          "field): it has no height above the ground");
     if (m(2, 2) == 0)
       LogAndThrow<DoesNotComputeException>(
           "the shower axis is horizontal: its shower plane does not meet the ground at a unique "
@@ -216,8 +209,8 @@ namespace utl {
 
   Vector
   RadioGeometryUtilities::GetLorentzVector(const Vector& showeraxis, Vector vMagField) {
-    CheckDirection(showeraxis, "the shower axis");
-    CheckDirection(vMagField, "the magnetic field");
+    CheckFinite(showeraxis, "the shower axis");
+    CheckFinite(vMagField, "the magnetic field");
     const CoordinateSystemPtr& axisCS = showeraxis.GetCoordinateSystem();
     const ThreeVector aHat = OwnComponents(showeraxis).Unit();
     const ThreeVector bHat = ComponentsIn(vMagField, axisCS).Unit();
@@ -230,7 +223,9 @@ namespace utl {
     CheckFinite(measuredEField, "the measured field");
     const Vector lorentz = GetLorentzVector(showeraxis, vMagField);
     CheckNonZeroForAngle(measuredEField, "the measured field");
-    CheckNonZeroForAngle(lorentz, "the Lorentz vector (axis parallel to the field)");
+    CheckNonZeroForAngle(lorentz,
+                         "the Lorentz vector (of a zero axis or field, or of the axis along the "
+                         "field)");
     return Angle(measuredEField, lorentz);
   }
 
@@ -239,7 +234,8 @@ namespace utl {
                                                 const Point& stationPosition) {
     CheckFinite(core, "the core");
     CheckFinite(stationPosition, "the station position");
-    CheckDirection(showeraxis, "the shower axis");
+    CheckFinite(showeraxis, "the shower axis");
+    // a zero axis stays zero, and the result points from the station to the core
     Vector aHat = showeraxis;
     aHat.Normalize();
     const Vector d = stationPosition - core;
@@ -290,8 +286,9 @@ namespace utl {
     const CoordinateSystemPtr& axisCS = showeraxis.GetCoordinateSystem();
     const ThreeVector axis = OwnComponents(showeraxis);
     const ThreeVector field = ComponentsIn(vMagField, axisCS);
+    // zero for a zero axis or field or an axis along the field; both azimuths
+    // are then 0, and so is the result
     const ThreeVector u = axis.Cross(ThreeVector(-field.X(), -field.Y(), -field.Z()));
-    CheckNotParallel(u, showeraxis, vMagField);
     const ThreeVector w = axis.Cross(u);
     const ThreeVector uInCS = ComponentsIn(ToVector(u.Unit(), axisCS), cs);
     const ThreeVector wInCS = ComponentsIn(ToVector(w.Unit(), axisCS), cs);

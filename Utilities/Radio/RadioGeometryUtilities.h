@@ -5,10 +5,12 @@
 // The frame's axes are v x B, v x (v x B) and v, with v = -showeraxis (the
 // axis points from the ground towards where the shower comes from) and B the
 // geomagnetic field; shower-plane positions are relative to the origin of the
-// system cs. Angles in radians. A zero or non-finite axis or field, an axis
-// parallel to the field, and points or vectors with non-finite components are
-// logged and thrown as DoesNotComputeException; trace samples are converted
-// as they are (a non-finite sample stays one).
+// system cs. Angles in radians. A zero axis or field, or an axis along the
+// field, gives zero frame vectors: a frame that maps everything to 0, a zero
+// Lorentz vector, a 2D angle of 0. What cannot give a number is logged and
+// thrown as DoesNotComputeException: non-finite components, the ground height
+// of a horizontal axis or a zero frame, an angle to a vanishing vector, the
+// distance to a zero axis. Trace samples are converted as they are.
 
 #include <utl/CoordinateSystemPtr.h>
 #include <utl/Point.h>
@@ -24,7 +26,8 @@ namespace utl {
 
     // The third shower-plane coordinate of the point with shower-plane
     // coordinates (x, y) that lies in the plane z = 0 of cs; thrown for an axis
-    // that is horizontal in cs, whose shower plane does not meet that plane.
+    // that is horizontal in cs, whose shower plane does not meet that plane,
+    // and for a zero frame.
     double GetHeightInShowerPlane(double x, double y) const;
 
     // The ground point (z = 0 in cs) below the shower-plane position (x, y).
@@ -43,12 +46,14 @@ namespace utl {
     TraceV3D GetTraceFromShowerPlaneVxB(const TraceV3D& trace) const;
 
     // showeraxis x B in unit vectors, in the axis's system: the direction of the
-    // geomagnetic emission, as long as the sine of the angle between the two.
+    // geomagnetic emission, as long as the sine of the angle between the two
+    // (zero for a zero axis or field).
     static Vector GetLorentzVector(const Vector& showeraxis, Vector vMagField);
     static double GetAngleToLorentzVector(const Vector& measuredEField, const Vector& showeraxis,
                                           Vector vMagField);
     // The unit vector from the station towards the axis through core,
-    // perpendicular to it, in the core's system; zero for a station on the axis
+    // perpendicular to it, in the core's system (a zero axis counts as none: the
+    // unit vector towards the core); zero for a station on the axis
     // (to within 1e-12 of its distance from the core, below which rounding
     // would leave a direction of pure noise).
     static Vector GetChargeExcessVector(const Point& core, const Vector& showeraxis,

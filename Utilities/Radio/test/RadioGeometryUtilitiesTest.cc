@@ -245,6 +245,8 @@ namespace {
         {"lengths do not count", Vector(0, 0, 5, Root()), Vector(0, 0.1, 0, Root()), {-1, 0, 0}},
         {"45 degrees", Vector(0, 0, 1, Root()), Vector(0, 1, 1, Root()), {-std::sqrt(0.5), 0, 0}},
         {"parallel", Vector(1, 1, 0, Root()), Vector(-2, -2, 0, Root()), {0, 0, 0}},
+        {"zero axis", Vector(0, 0, 0, Root()), Vector(0, 2, 0, Root()), {0, 0, 0}},
+        {"zero field", Vector(0, 0, 1, Root()), Vector(0, 0, 0, Root()), {0, 0, 0}},
     };
     for (const Case& c : cases) {
       const Vector lorentz = RGU::GetLorentzVector(c.axis, c.field);
@@ -298,6 +300,17 @@ namespace {
          Point(1, 2, 0, Root()),
          Vector(0.3, 0.4, 0.5, Root()),
          Point(1 + 0.3 * 700, 2 + 0.4 * 700, 0.5 * 700, Root()),
+         {0, 0, 0}},
+        // without an axis nothing is taken off the way to the core
+        {"zero axis",
+         Point(0, 0, 0, Root()),
+         Vector(0, 0, 0, Root()),
+         Point(30, 0, 40, Root()),
+         {-0.6, 0, -0.8}},
+        {"station at the core",
+         Point(4, 5, 6, Root()),
+         Vector(0, 1, 1, Root()),
+         Point(4, 5, 6, Root()),
          {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -418,6 +431,45 @@ namespace {
       EXPECT_NEAR(RGU::GetDistanceToAxis(c.axis, c.core, c.antenna), c.expected, 1e-13) << c.name;
   }
 
+  // a degenerate frame writes nothing
+  class RadioGeometryUtilitiesDegenerate : public LogCaptureTest {};
+
+  TEST_F(RadioGeometryUtilitiesDegenerate, FrameMapsEverythingToZero) {
+    const CoordinateSystemPtr site =
+        CoordinateSystem::Translation(Vector(10, 20, 30, Root()), Root());
+    struct Case {
+      const char* name;
+      Vector axis;
+      Vector field;
+    };
+    const std::vector<Case> cases = {
+        {"zero axis", Vector(0, 0, 0, Root()), Vector(1, 0, 0, Root())},
+        {"zero field", Vector(0, 0, 1, Root()), Vector(0, 0, 0, Root())},
+        {"axis along the field", Vector(0, 0, 1, Root()), Vector(0, 0, 0.3, Root())},
+        {"axis against the field", Vector(1, 1, 0, Root()), Vector(-2, -2, 0, Root())},
+    };
+    for (const Case& c : cases) {
+      ClearLog();
+      const RGU frame(c.axis, site, c.field);
+      ExpectNear(InShowerPlane(frame, Point(3, -4, 5, Root())), {0, 0, 0}, 0, c.name);
+      const Point origin = frame.GetVectorFromShowerPlaneVxB(1, 2, 3, false);
+      ExpectNear({origin.GetX(site), origin.GetY(site), origin.GetZ(site)}, {0, 0, 0}, 0, c.name);
+      const TraceV3D plane = frame.GetTraceInShowerPlaneVxB(TestTrace(3));
+      const TraceV3D back = frame.GetTraceFromShowerPlaneVxB(TestTrace(3));
+      for (std::size_t i = 0; i < 3; ++i) {
+        ExpectNear({plane[i][0], plane[i][1], plane[i][2]}, {0, 0, 0}, 0, c.name);
+        ExpectNear({back[i][0], back[i][1], back[i][2]}, {0, 0, 0}, 0, c.name);
+      }
+      // both frame vectors vanish, and with them both azimuths
+      EXPECT_EQ(
+          RGU::GetAngleToEFieldExpectation2D(Vector(0.3, -1, 0.2, Root()), Point(0, 0, 0, Root()),
+                                             c.axis, Point(100, 50, 0, Root()), c.field, 0.2, site),
+          0)
+          << c.name;
+      EXPECT_EQ(GetLog(), "") << c.name;
+    }
+  }
+
   class RadioGeometryUtilitiesFailure : public RadioFailureTest {
   protected:
     void
@@ -427,10 +479,9 @@ namespace {
     }
   };
 
-  TEST_F(RadioGeometryUtilitiesFailure, FrameNeedsAnAxisThatIsNotAlongTheField) {
+  TEST_F(RadioGeometryUtilitiesFailure, FrameNeedsAFiniteAxisAndField) {
     const Vector z(0, 0, 1, Root());
     const Vector x(1, 0, 0, Root());
-    const Vector zero(0, 0, 0, Root());
     struct Case {
       const char* name;
       Vector axis;
@@ -438,14 +489,6 @@ namespace {
       std::string message;
     };
     const std::vector<Case> cases = {
-        {"zero axis", zero, x, "the shower axis has zero length"},
-        {"zero field", z, zero, "the magnetic field has zero length"},
-        {"parallel", z, Vector(0, 0, 0.3, Root()),
-         "the shower axis (0, 0, 1) is parallel to the magnetic field (0, 0, 0.3): the shower "
-         "plane is undefined"},
-        {"antiparallel", Vector(1, 1, 0, Root()), Vector(-2, -2, 0, Root()),
-         "the shower axis (1, 1, 0) is parallel to the magnetic field (-2, -2, 0): the shower "
-         "plane is undefined"},
         {"NaN axis", Vector(kNaN, 0, 1, Root()), x, "the shower axis (nan, 0, 1) is not finite"},
         {"infinite field", z, Vector(std::numeric_limits<double>::infinity(), 0, 0, Root()),
          "the magnetic field (inf, 0, 0) is not finite"},
@@ -461,7 +504,7 @@ namespace {
           },
           c.message);
     }
-    for (const Case& c : {cases[0], cases[1], cases[4], cases[5]})
+    for (const Case& c : cases)
       ExpectThrows(
           c.name, [&c] { RGU::GetLorentzVector(c.axis, c.field); }, c.message);
   }
@@ -494,9 +537,11 @@ namespace {
            vertical.GetVectorInShowerPlaneVxB(x, y, z, Point(0, kNaN, 0, Root()));
          },
          "the point (0, nan, 0) is not finite"},
-        {"zero axis for the charge excess",
-         [&] { RGU::GetChargeExcessVector(core, Vector(0, 0, 0, Root()), Point(1, 0, 0, Root())); },
-         "the shower axis has zero length"},
+        {"NaN axis for the charge excess",
+         [&] {
+           RGU::GetChargeExcessVector(core, Vector(0, kNaN, 1, Root()), Point(1, 0, 0, Root()));
+         },
+         "the shower axis (0, nan, 1) is not finite"},
         {"NaN station", [&] { RGU::GetChargeExcessVector(core, axis, Point(kNaN, 0, 0, Root())); },
          "the station position (nan, 0, 0) is not finite"},
         {"NaN strength",
@@ -509,7 +554,18 @@ namespace {
          [&] {
            RGU::GetAngleToLorentzVector(Vector(1, 0, 0, Root()), axis, Vector(0, 0, 2, Root()));
          },
-         "the Lorentz vector (axis parallel to the field) vanishes: the angle is undefined"},
+         "the Lorentz vector (of a zero axis or field, or of the axis along the field) vanishes: "
+         "the angle is undefined"},
+        {"angle to the Lorentz vector of a zero field",
+         [&] {
+           RGU::GetAngleToLorentzVector(Vector(1, 0, 0, Root()), axis, Vector(0, 0, 0, Root()));
+         },
+         "the Lorentz vector (of a zero axis or field, or of the axis along the field) vanishes: "
+         "the angle is undefined"},
+        {"ground point of a zero frame",
+         [&] { RGU(Vector(0, 0, 0, Root()), Root(), field).GetVectorFromShowerPlaneVxB(1, 2); },
+         "the shower-plane frame is degenerate (a zero axis or field, or the axis along the "
+         "field): it has no height above the ground"},
         {"angle to a vanishing expectation",
          [&] {
            RGU::GetAngleToEFieldExpectation(Vector(1, 0, 0, Root()), core, axis,
