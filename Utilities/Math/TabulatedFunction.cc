@@ -4,85 +4,26 @@
 #include <utl/LogAndThrow.h>
 #include <utl/TovraException.h>
 
-#include <boost/format.hpp>
+#include "internal/TableLookup.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <numeric>
 #include <sstream>
 #include <utility>
 
 using namespace std;
+using namespace utl::tablelookup;
 
 namespace utl {
 
   namespace {
-
-    // Two abscissae closer than this are the same point for PushBack. It is
-    // the double with the bit pattern 0x37F0000010000010.
-    const double kSameX = bit_cast<double>(uint64_t(0x37F0000010000010));
 
     // The polynomial degree is capped here; the node arrays need two more.
     constexpr unsigned int kMaxDegree = 10;
     constexpr unsigned int kNodeArraySize = 20;
 
     const char* const kNotEnoughPoints = "Not enough points in table or wrong polynomial degree.";
-
-
-    // The standard halving search: its probes never leave [begin, end), so an
-    // unsorted table or a NaN gives some position in [0, n] and never a read
-    // outside the array. Its branches are well predicted in the frequent
-    // monotonic sweeps, where a branch-free search measured twice as slow.
-    inline size_t
-    UpperBound(const vector<double>& a, const double x)
-    {
-      return upper_bound(a.begin(), a.end(), x) - a.begin();
-    }
-
-
-    inline size_t
-    LowerBound(const vector<double>& a, const double x)
-    {
-      return lower_bound(a.begin(), a.end(), x) - a.begin();
-    }
-
-
-    inline bool
-    ClampToRange(const vector<double>& a, const double tolerance, double& x)
-    {
-      const size_t n = a.size();
-      const double front = a.front();
-      const double back = a.back();
-      // r >= 0 holds for every ascending table; it fails only when the end
-      // interval is not ascending, where a tolerance has no meaning.
-      if (x < front) {
-        const double r = (front - x) / (a[1] - front);
-        if (r >= 0 && tolerance > r) {
-          x = front;
-          return true;
-        }
-        return false;
-      }
-      if (x > back) {
-        const double r = (x - back) / (back - a[n - 2]);
-        if (r >= 0 && tolerance > r) {
-          x = back;
-          return true;
-        }
-        return false;
-      }
-      return !isnan(x);
-    }
-
-
-    string
-    OutOfRangeMessage(const vector<double>& a, const double x)
-    {
-      return (boost::format("Value x=%.10f is out of table bounds [%.10f, %.12f].")
-              % x % a.front() % a.back()).str();
-    }
 
 
     // The linear interpolation at an end of the table or beyond, for n >= 2:
@@ -256,7 +197,7 @@ namespace utl {
   void
   TabulatedFunction::PushBack(const double x, const double y)
   {
-    if (!fX.empty() && abs(fX.back() - x) < kSameX) {
+    if (!fX.empty() && IsSameX(fX.back(), x)) {
       ostringstream msg;
       msg << "Refusing to push the same x value " << x << " twice (y = " << y << ")";
       WARNING(msg);

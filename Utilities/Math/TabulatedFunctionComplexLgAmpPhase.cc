@@ -5,38 +5,22 @@
 #include <utl/TovraException.h>
 
 #include <algorithm>
-#include <bit>
-#include <boost/format.hpp>
 #include <cmath>
-#include <cstdint>
 #include <numeric>
 #include <sstream>
 #include <utility>
 
+#include "internal/TableLookup.h"
+
 using namespace std;
+using namespace utl::tablelookup;
 
 namespace utl {
 
   namespace {
 
-    // Two abscissae closer than this are the same point for PushBack: the
-    // double with the bit pattern 0x37F0000010000010, as for the real tables.
-    const double kSameX = bit_cast<double>(uint64_t(0x37F0000010000010));
-
     // Grid abscissae of the two tables closer than this are merged.
     const CloseTo kSameGridPoint(1e-6);
-
-    string
-    OutOfRangeMessage(const vector<double>& x, const double value) {
-      return (boost::format("Value x=%.10f is out of table bounds [%.10f, %.12f].") % value %
-              x.front() % x.back())
-          .str();
-    }
-
-    size_t
-    LowerBound(const vector<double>& x, const double value) {
-      return lower_bound(x.begin(), x.end(), value) - x.begin();
-    }
 
   }  // namespace
 
@@ -63,7 +47,7 @@ namespace utl {
 
   void
   TabulatedFunctionComplexLgAmpPhase::PushBack(const double x, const ComplexLgAmpPhase& y) {
-    if (!fX.empty() && abs(fX.back() - x) < kSameX) {
+    if (!fX.empty() && IsSameX(fX.back(), x)) {
       WARNING("Refusing to push the same x value twice.");
       return;
     }
@@ -125,24 +109,12 @@ namespace utl {
     if (!n) LogAndThrow<OutOfBoundException>("No points in table.");
     if (n == 1) return fY[0];
 
-    // The end intervals measure the tolerance; r >= 0 fails only where an end
-    // interval is not ascending, and not-a-number fails every test.
     double xc = x;
-    if (x < fX.front()) {
-      const double r = (fX.front() - x) / (fX[1] - fX.front());
-      if (!(r >= 0 && fBoundaryTolerance > r))
-        LogAndThrow<OutOfBoundException>(OutOfRangeMessage(fX, x));
-      xc = fX.front();
-    } else if (x > fX.back()) {
-      const double r = (x - fX.back()) / (fX.back() - fX[n - 2]);
-      if (!(r >= 0 && fBoundaryTolerance > r))
-        LogAndThrow<OutOfBoundException>(OutOfRangeMessage(fX, x));
-      xc = fX.back();
-    } else if (isnan(x))
+    if (!ClampToRange(fX, fBoundaryTolerance, xc))
       LogAndThrow<OutOfBoundException>(OutOfRangeMessage(fX, x));
 
     // Kept inside [1, n - 1] also for a table that is not ascending.
-    const size_t k = clamp<size_t>(upper_bound(fX.begin(), fX.end(), xc) - fX.begin(), 1, n - 1);
+    const size_t k = clamp<size_t>(UpperBound(fX, xc), 1, n - 1);
     const size_t i = k - 1;
     if (xc == fX[i]) return fY[i];
     if (xc == fX[k]) return fY[k];

@@ -1,16 +1,12 @@
 #ifndef _utl_Trace_h_
 #define _utl_Trace_h_
 
-// A sampled signal: equally spaced samples with their spacing (the binning, a
-// time in internal units) and start and stop markers, sample indices that
-// delimit the interesting part. The sized constructor and Adopt put the stop
-// marker one past the last sample; PushBack and PopBack move it only when it
-// sits on the last sample. Markers are never checked against the size.
-// Combining two traces of different sizes logs a warning and gives an empty
-// trace (or leaves the left one unchanged in place); At out of range throws
-// OutOfBoundException. A trace with a value has the arithmetic result type of
-// the two: an int trace times 0.5 is a double trace, a double trace times 2
-// stays double.
+// A sampled signal: equally spaced samples, their spacing (the binning, a time
+// in internal units) and start and stop markers (sample indices, never checked
+// against the size; the sized constructor and Adopt put stop one past the end).
+// Two traces of different sizes are not combined: a warning, and an empty or
+// unchanged trace. At out of range throws OutOfBoundException. A trace with a
+// value has their arithmetic result type (int trace * 0.5 is a double trace).
 
 #include <utl/ErrorLogger.h>
 #include <utl/LogAndThrow.h>

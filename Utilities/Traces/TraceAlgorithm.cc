@@ -275,10 +275,7 @@ namespace utl {
     if constexpr (is_floating_point_v<T>) {
       // A not-a-number sample is below, above and equal to nothing: no
       // ordering and no split at the mean can place it.
-      // (Checked without an early exit, which lets the loop vectorise.)
-      bool hasNaN = false;
-      for (const T v : work) hasNaN |= isnan(v);
-      if (hasNaN) {
+      if (any_of(work.begin(), work.end(), [](const T v) { return isnan(v); })) {
         ostringstream msg;
         msg << "The window from " << bin1 << " to " << bin2
             << " holds a sample that is not a number; it has no median.";

@@ -1,14 +1,12 @@
 #ifndef _utl_TraceAlgorithm_h_
 #define _utl_TraceAlgorithm_h_
 
-// Window statistics of int and double traces. A window is two inclusive sample
-// indices bin1 <= bin2 < size; a bad one is logged and thrown as
-// InvalidTraceBoundException (with an empty message). Times are in the trace's
-// time unit (index times binning), Centroid in samples. Sums over int traces
-// are kept in 64 bits, so no window of int samples overflows. A window whose
-// total is negative gives TimeAtRelativeSignalX (and so RiseTime and FallTime)
-// 0 after a line on standard error, which callers test for. Median refuses a
-// not-a-number sample with DoesNotComputeException.
+// Window statistics of int and double traces over two inclusive sample indices
+// bin1 <= bin2 < size; a bad window is logged and thrown as
+// InvalidTraceBoundException. Times are index times binning, Centroid in
+// samples; int sums are kept in 64 bits. A negative total gives
+// TimeAtRelativeSignalX (so RiseTime, FallTime) 0 and a line on standard error,
+// which callers test for. Median throws DoesNotComputeException on a NaN.
 
 #include <utl/TovraException.h>
 #include <utl/Trace.h>

@@ -105,6 +105,18 @@ namespace {
     table.PushBack(1, C(5, 5));
     EXPECT_EQ(table.GetNPoints(), 2u);
     EXPECT_EQ(GetLog(), "[WARN] PushBack: Refusing to push the same x value twice.\n");
+
+    // The duplicate threshold is 2.938736052218037e-39, as for the real tables.
+    const struct {
+      double x;
+      bool added;
+    } nearZero[] = {{2.9e-39, false}, {-2.9e-39, false}, {2.94e-39, true}, {-2.94e-39, true}};
+    for (const auto& n : nearZero) {
+      Table tiny;
+      tiny.PushBack(0, C());
+      tiny.PushBack(n.x, C(1, 1));
+      EXPECT_EQ(tiny.GetNPoints(), n.added ? 2u : 1u) << n.x;
+    }
     table.PushBack(2, C(2, 2));
     const auto inserted = table.Insert(1, C(9, 9));
     EXPECT_EQ(inserted->X(), 1);

@@ -254,6 +254,7 @@ namespace {
         {"outlier", {1, 1, 1, 1, 500}, 1},
         {"even with repeats in the middle", {-3, 10, 4, 4, 4, 0}, 4},
         {"infinite sample", {1, inf, 2}, 2},
+        {"negative infinity: no sample is below the mean", {2, -inf, 1}, 1},
         {"both infinities: the mean is not a number", {-inf, 3, inf, 1, 2}, 2},
         {"sum beyond the largest double", {1e308, 1.5e308, 1.7e308}, 1.5e308},
     };
