@@ -343,6 +343,9 @@ TEST(fftw, PlacementOfCallMustMatchConstruction) {
   EXPECT_EXIT(outOfPlace.fft(a, 0), testing::ExitedWithCode(1), message);
   EXPECT_EXIT(outOfPlace.fftNormalized(a, 0), testing::ExitedWithCode(1), message);
   EXPECT_EXIT(outOfPlace.fft(a, a), testing::ExitedWithCode(1), message);
+  EXPECT_EXIT(outOfPlace.fft0(a, 0), testing::ExitedWithCode(1), message);
+  EXPECT_EXIT(outOfPlace.fft0Normalized(a, a), testing::ExitedWithCode(1), message);
+  EXPECT_EXIT(outOfPlace.fftNormalized(a, a, 8, 1, 1, 0), testing::ExitedWithCode(1), message);
   fft1d inPlace(8, -1, a);
   EXPECT_EXIT(inPlace.fftNormalized(a, b), testing::ExitedWithCode(1), message);
   inPlace.fft(a, a);
@@ -351,6 +354,9 @@ TEST(fftw, PlacementOfCallMustMatchConstruction) {
   inPlace.fftNormalized(a, 0);
   inPlace.fft(a, nullptr);
   inPlace.fftNormalized(a, nullptr);
+  inPlace.fft0(a, 0);
+  inPlace.fft0Normalized(a, nullptr);
+  inPlace.fftNormalized(a, 0, 8, 1, 1, 0);
 }
 
 TEST(fftw, LengthZeroHasNoPlan) {
