@@ -109,7 +109,7 @@ namespace utl {
     // Below (n + 1)/2 lie bin 0 and the positive frequencies, for odd n the
     // highest one included; above them the negative frequencies.
     const size_t positive = (n + 1) / 2;
-    const double scale = 1.0 / double(n);
+    const double length = double(n);
     Complex* const x = a.get();
     Complex* const X = b.get();
     for (size_t c = 0; c < Components::kNumber; ++c) {
@@ -118,7 +118,7 @@ namespace utl {
       for (size_t j = 0; j < positive; ++j) X[j] = Complex(X[j].imag(), -X[j].real());
       for (size_t j = positive; j < n; ++j) X[j] = Complex(-X[j].imag(), X[j].real());
       backward.fft(X, x);
-      for (size_t j = 0; j < n; ++j) combine(Components::At(series[j], c), x[j].real() * scale);
+      for (size_t j = 0; j < n; ++j) combine(Components::At(series[j], c), x[j].real() / length);
     }
     return true;
   }

@@ -1,3 +1,4 @@
+#include <utl/LogAndThrow.h>
 #include <utl/TovraException.h>
 #include <utl/fftw++.h>
 
@@ -9,6 +10,8 @@
 #include <iostream>
 #include <limits>
 #include <new>
+#include <sstream>
+#include <vector>
 
 using namespace std;
 
@@ -105,6 +108,18 @@ namespace utl {
       return source.fGet(*source.fStream);
     }
 
+    void
+    WriteWisdomCharacter(const char c, void* const stream) {
+      static_cast<ofstream*>(stream)->put(c);
+    }
+
+    // Negates every second of n values, from the first when negateFirst.
+    template <typename T>
+    void
+    Alternate(T* const values, const size_t n, const bool negateFirst = false) {
+      for (size_t i = negateFirst ? 0 : 1; i < n; i += 2) values[i] = -values[i];
+    }
+
   }  // namespace
 
   Complex*
@@ -139,6 +154,7 @@ namespace utl {
       : size(size),
         sign(sign),
         norm(1.0 / (n ? n : size)),
+        fLength(n ? n : size),
         fInDoubles(2 * size_t(size)),
         fOutDoubles(2 * size_t(size)) {}
 
@@ -151,10 +167,24 @@ namespace utl {
     fftw_execute_dft(plan, ToFFTW(in), ToFFTW(out));
   }
 
+  // The complex side always holds nx/2 + 1 bins, whatever size says.
   void
-  fftw::SetArrayLengths(const size_t inDoubles, const size_t outDoubles) {
-    fInDoubles = inDoubles;
-    fOutDoubles = outDoubles;
+  fftw::SetForm(const EForm form, const bool inPlace) {
+    fForm = form;
+    const size_t bins = 2 * (size_t(fLength) / 2 + 1);
+    switch (form) {
+      case eComplexToComplex:
+        fInDoubles = fOutDoubles = 2 * size_t(fLength);
+        break;
+      case eRealToComplex:
+        fInDoubles = inPlace ? bins : fLength;
+        fOutDoubles = bins;
+        break;
+      case eComplexToReal:
+        fInDoubles = bins;
+        fOutDoubles = inPlace ? bins : fLength;
+        break;
+    }
   }
 
   void
@@ -168,6 +198,22 @@ namespace utl {
     }
     ifWisdom.clear();
     Wise = true;
+  }
+
+  void
+  fftw::SaveWisdom() {
+    ofWisdom.open(WisdomName, ios::out | ios::trunc);
+    if (ofWisdom.is_open()) {
+      fftw_export_wisdom(WriteWisdomCharacter, &ofWisdom);
+      ofWisdom.close();
+    }
+    const bool failed = ofWisdom.fail();
+    ofWisdom.clear();
+    if (failed) {
+      ostringstream message;
+      message << "Cannot write the FFTW wisdom to \"" << WisdomName << "\".";
+      LogAndThrow<IOFailureException>(message.str());
+    }
   }
 
   void
@@ -302,6 +348,107 @@ namespace utl {
     if (n % 2) reinterpret_cast<double*>(out)[n - 1] *= factor;
   }
 
+  void
+  fftw::fftNormalized(Complex* const in, Complex* out, const unsigned int nx, const unsigned int M,
+                      const unsigned int stride, const unsigned int dist) {
+    const size_t values = fOutDoubles / 2;
+    const size_t step = Dist(nx, stride, dist);
+    // Each value is named at most once, so the check ends within values + 1
+    // steps; k·step is checked first, so that no sum wraps around.
+    vector<bool> named(values);
+    for (size_t k = 0; k < M; ++k)
+      for (size_t j = 0; j < nx; ++j) {
+        const size_t start = k * step;
+        const size_t i = start < values ? start + j * size_t(stride) : values;
+        if (i >= values || named[i]) {
+          ostringstream message;
+          message << "The layout of " << M << " vectors of " << nx << " values, stride " << stride
+                  << " and distance " << step << ", does not name distinct values of the " << values
+                  << " of the output.";
+          LogAndThrow<OutOfBoundException>(message.str());
+        }
+        named[i] = true;
+      }
+
+    Setout(in, out);
+    Run(in, out);
+    const double factor = norm;
+    for (size_t i = 0; i < values; ++i)
+      if (named[i]) out[i] *= factor;
+  }
+
+  void
+  fftw::ShiftOrigin(Complex* const in) const {
+    switch (fForm) {
+      case eComplexToComplex:
+        Alternate(in, fLength);
+        break;
+      case eRealToComplex:
+        Alternate(reinterpret_cast<double*>(in), fLength);
+        break;
+      case eComplexToReal:
+        Alternate(in, fLength / 2 + 1);
+        break;
+    }
+  }
+
+  void
+  fftw::RunShifted(Complex* const in, Complex* const out) {
+    ShiftOrigin(in);
+    Run(in, out);
+    if (!inplace && fForm != eComplexToReal) ShiftOrigin(in);
+  }
+
+  void
+  fftw::fft0(Complex* const in, Complex* out) {
+    Setout(in, out);
+    RunShifted(in, out);
+  }
+
+  void
+  fftw::fft0(double* const in, Complex* const out) {
+    fft0(AsComplex(in), out);
+  }
+
+  void
+  fftw::fft0(Complex* const in, double* const out) {
+    fft0(in, AsComplex(out));
+  }
+
+  void
+  fftw::fft0Normalized(Complex* const in, Complex* out) {
+    Setout(in, out);
+    RunShifted(in, out);
+    Normalize(out);
+  }
+
+  void
+  fftw::fft0Normalized(double* const in, Complex* const out) {
+    fft0Normalized(AsComplex(in), out);
+  }
+
+  void
+  fftw::fft0Normalized(Complex* const in, double* const out) {
+    fft0Normalized(in, AsComplex(out));
+  }
+
+  void
+  fftw::Shift(Complex* const data, const unsigned int nx, const unsigned int ny) {
+    for (size_t i = 0; i < nx; ++i) Alternate(data + i * ny, ny, i % 2);
+  }
+
+  void
+  fftw::Shift(Complex* const data, const unsigned int nx, const unsigned int ny,
+              const unsigned int nz) {
+    for (size_t i = 0; i < nx; ++i)
+      for (size_t j = 0; j < ny; ++j) Alternate(data + (i * ny + j) * nz, nz, (i + j) % 2);
+  }
+
+  unsigned int
+  fftw::Dist(const unsigned int n, const unsigned int stride, const unsigned int dist) {
+    return dist ? dist : stride == 1 ? n : 1;
+  }
+
   unsigned int
   fftw::realsize(const unsigned int n, Complex* const in, Complex* const out) {
     return !out || out == in ? n / 2 + 1 : n / 2;
@@ -340,7 +487,7 @@ namespace utl {
 
   rcfft1d::rcfft1d(const unsigned int nx, double* const in, Complex* const out)
       : fftw(nx / 2 + 1, -1, nx), nx(nx) {
-    SetArrayLengths(IsInPlace(in, out) ? 2 * size_t(size) : nx, 2 * size_t(size));
+    SetForm(eRealToComplex, IsInPlace(in, out));
     Setup(in, out);
   }
 
@@ -358,11 +505,9 @@ namespace utl {
     fftw_execute_dft_r2c(plan, reinterpret_cast<double*>(in), ToFFTW(out));
   }
 
-  // The complex side always holds nx/2 + 1 bins, whatever size says.
   crfft1d::crfft1d(const unsigned int nx, Complex* const in, double* const out)
       : fftw(realsize(nx, in, out), 1, nx), nx(nx) {
-    const size_t bins = 2 * (size_t(nx) / 2 + 1);
-    SetArrayLengths(bins, IsInPlace(in, out) ? bins : nx);
+    SetForm(eComplexToReal, IsInPlace(in, out));
     Setup(in, out);
   }
 

@@ -80,12 +80,53 @@ namespace utl {
       fftNormalized(in, static_cast<Complex*>(nullptr));
     }
 
+    // fftNormalized scaling only the M vectors of nx output values at
+    // out[k·Dist(nx, stride, dist) + j·stride], counted in Complex values also
+    // for a real output. A layout that reaches past the output or names a
+    // value twice throws OutOfBoundException, before the transform. For a
+    // complex output, (size, 1, 1, 0) is fftNormalized itself.
+    void fftNormalized(Complex* in, Complex* out, unsigned int nx, unsigned int M,
+                       unsigned int stride, unsigned int dist);
+
+    // The transform with the origin of the output side at index nx/2: the
+    // input values are multiplied by (−1)^j first, which for even nx rotates
+    // fft's output by nx/2. An out-of-place input is restored afterwards,
+    // except for the complex-to-real form, whose input FFTW overwrites anyway.
+    void fft0(Complex* in, Complex* out = nullptr);
+    void fft0(double* in, Complex* out = nullptr);
+    void fft0(Complex* in, double* out);
+    void fft0Normalized(Complex* in, Complex* out = nullptr);
+    void fft0Normalized(double* in, Complex* out = nullptr);
+    void fft0Normalized(Complex* in, double* out);
+    void
+    fft0(Complex* const in, FFTNoArray auto) {
+      fft0(in, static_cast<Complex*>(nullptr));
+    }
+    void
+    fft0Normalized(Complex* const in, FFTNoArray auto) {
+      fft0Normalized(in, static_cast<Complex*>(nullptr));
+    }
+
+    // Multiply element (i, j) of a row-major nx × ny array, or (i, j, k) of an
+    // nx × ny × nz one, by (−1)^(i+j) or (−1)^(i+j+k): moves the origin of its
+    // transform to the middle. Shift(data, nx, 1) is the one-dimensional form.
+    static void Shift(Complex* data, unsigned int nx, unsigned int ny);
+    static void Shift(Complex* data, unsigned int nx, unsigned int ny, unsigned int nz);
+
+    // The distance between the starts of successive vectors of n values with
+    // the given stride: dist when not 0, else n for contiguous vectors
+    // (stride 1), else 1 for interleaved ones.
+    static unsigned int Dist(unsigned int n, unsigned int stride, unsigned int dist);
+
     void Setup(Complex* in, Complex* out = nullptr);
     void Setup(Complex* in, double* out);
     void Setup(double* in, Complex* out = nullptr);
 
     void CheckAlign(Complex* p, const char* s);
     void LoadWisdom();
+    // Writes the planner's wisdom to WisdomName, for later processes; only
+    // on request, never by the library. A failed write throws IOFailureException.
+    static void SaveWisdom();
     void Setout(Complex* in, Complex*& out);
     void Normalize(Complex* out);
 
@@ -94,8 +135,10 @@ namespace utl {
     static unsigned int realsize(unsigned int n, Complex* in, Complex* out);
     static unsigned int realsize(unsigned int n, Complex* in, double* out);
 
-    // The doubles each array holds for the plan; by default size Complex values.
-    void SetArrayLengths(size_t inDoubles, size_t outDoubles);
+    enum EForm { eComplexToComplex, eRealToComplex, eComplexToReal };
+    // Sets the doubles each array holds for the plan (by default size Complex
+    // values each) and what the input holds, from the form and the length.
+    void SetForm(EForm form, bool inPlace);
 
     unsigned int size;
     int sign;
@@ -113,7 +156,11 @@ namespace utl {
   private:
     void Run(Complex* in, Complex* out);
     void RunOnAlignedCopies(Complex* in, Complex* out);
+    void ShiftOrigin(Complex* in) const;
+    void RunShifted(Complex* in, Complex* out);
 
+    unsigned int fLength;  // nx
+    EForm fForm = eComplexToComplex;
     size_t fInDoubles;
     size_t fOutDoubles;
     // fftw_alignment_of of the arrays the plan was made for

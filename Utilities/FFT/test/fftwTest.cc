@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <optional>
@@ -342,6 +343,9 @@ TEST(fftw, PlacementOfCallMustMatchConstruction) {
   EXPECT_EXIT(outOfPlace.fft(a, 0), testing::ExitedWithCode(1), message);
   EXPECT_EXIT(outOfPlace.fftNormalized(a, 0), testing::ExitedWithCode(1), message);
   EXPECT_EXIT(outOfPlace.fft(a, a), testing::ExitedWithCode(1), message);
+  EXPECT_EXIT(outOfPlace.fft0(a, 0), testing::ExitedWithCode(1), message);
+  EXPECT_EXIT(outOfPlace.fft0Normalized(a, a), testing::ExitedWithCode(1), message);
+  EXPECT_EXIT(outOfPlace.fftNormalized(a, a, 8, 1, 1, 0), testing::ExitedWithCode(1), message);
   fft1d inPlace(8, -1, a);
   EXPECT_EXIT(inPlace.fftNormalized(a, b), testing::ExitedWithCode(1), message);
   inPlace.fft(a, a);
@@ -350,6 +354,9 @@ TEST(fftw, PlacementOfCallMustMatchConstruction) {
   inPlace.fftNormalized(a, 0);
   inPlace.fft(a, nullptr);
   inPlace.fftNormalized(a, nullptr);
+  inPlace.fft0(a, 0);
+  inPlace.fft0Normalized(a, nullptr);
+  inPlace.fftNormalized(a, 0, 8, 1, 1, 0);
 }
 
 TEST(fftw, LengthZeroHasNoPlan) {
@@ -498,4 +505,214 @@ TEST(fftw, DamagedOrMissingWisdomIsSilent) {
   EXPECT_EXIT(IgnoresDamagedWisdomSilently(string("\0\xff\x01", 3)), testing::ExitedWithCode(0),
               "");
   EXPECT_EXIT(IgnoresDamagedWisdomSilently(std::nullopt), testing::ExitedWithCode(0), "");
+}
+
+namespace {
+
+  vector<Complex>
+  Alternated(vector<Complex> x) {
+    for (size_t j = 1; j < x.size(); j += 2) x[j] = -x[j];
+    return x;
+  }
+
+}  // namespace
+
+// fft0 is the transform of the input times (−1)^j; for even n that moves the
+// output's origin to n/2, so the complex forms give fft's output rotated.
+TEST(fftw, OriginShiftedTransforms) {
+  for (const unsigned int n : {7u, 8u}) {
+    const vector<Complex> x = Input(n);
+    for (const bool inPlace : {false, true})
+      for (const bool normalized : {false, true}) {
+        const string name = "n=" + std::to_string(n) + " in place=" + std::to_string(inPlace) +
+                            " normalized=" + std::to_string(normalized);
+        const double scale = normalized ? 1.0 / n : 1;
+        for (const int sign : {-1, +1}) {
+          Arrays arrays(n, false);
+          Complex* const in = arrays.First();
+          Complex* const out = inPlace ? in : arrays.Second();
+          fft1d plan(n, sign, in, out);
+          std::copy(x.begin(), x.end(), in);
+          if (normalized)
+            plan.fft0Normalized(in, inPlace ? 0 : out);
+          else
+            plan.fft0(in, inPlace ? 0 : out);
+          const vector<Complex> expected = DirectDFT(Alternated(x), sign);
+          const vector<Complex> unshifted = DirectDFT(x, sign);
+          for (unsigned int k = 0; k < n; ++k) {
+            EXPECT_NEAR(std::abs(out[k] - scale * expected[k]), 0, kTolerance)
+                << "fft1d " << name << " sign=" << sign << " k=" << k;
+            if (n % 2 == 0) {
+              EXPECT_NEAR(std::abs(out[k] - scale * unshifted[(k + n / 2) % n]), 0, kTolerance)
+                  << "fft1d rotated " << name << " sign=" << sign << " k=" << k;
+            }
+            if (!inPlace) {
+              EXPECT_EQ(in[k], x[k]) << "input kept, fft1d " << name << " j=" << k;
+            }
+          }
+        }
+
+        vector<Complex> real;
+        for (const Complex& v : x) real.push_back(v.real());
+        Arrays arrays(n, false);
+        double* const r = reinterpret_cast<double*>(arrays.First());
+        Complex* const c = inPlace ? arrays.First() : arrays.Second();
+        rcfft1d forward = inPlace ? rcfft1d(n, c) : rcfft1d(n, r, c);
+        for (unsigned int j = 0; j < n; ++j) r[j] = real[j].real();
+        if (normalized)
+          forward.fft0Normalized(r, inPlace ? nullptr : c);
+        else
+          forward.fft0(r, inPlace ? nullptr : c);
+        const vector<Complex> spectrum = DirectDFT(Alternated(real), -1);
+        for (unsigned int k = 0; k <= n / 2; ++k)
+          EXPECT_NEAR(std::abs(c[k] - scale * spectrum[k]), 0, kTolerance)
+              << "rcfft1d " << name << " k=" << k;
+        if (!inPlace) {
+          for (unsigned int j = 0; j < n; ++j)
+            EXPECT_EQ(r[j], real[j].real()) << "input kept, rcfft1d " << name << " j=" << j;
+        }
+
+        crfft1d backward = inPlace ? crfft1d(n, c) : crfft1d(n, c, r);
+        std::copy(x.begin(), x.begin() + n / 2 + 1, c);
+        if (normalized)
+          backward.fft0Normalized(c, inPlace ? nullptr : r);
+        else
+          backward.fft0(c, inPlace ? nullptr : r);
+        const vector<Complex> bins = Alternated(vector<Complex>(x.begin(), x.begin() + n / 2 + 1));
+        const vector<double> samples = DirectInverseOfHalfSpectrum(bins, n);
+        const vector<double> unshiftedSamples = DirectInverseOfHalfSpectrum(x, n);
+        for (unsigned int j = 0; j < n; ++j) {
+          EXPECT_NEAR(r[j], scale * samples[j], kTolerance) << "crfft1d " << name << " j=" << j;
+          if (n % 2 == 0) {
+            EXPECT_NEAR(r[j], scale * unshiftedSamples[(j + n / 2) % n], kTolerance)
+                << "crfft1d rotated " << name << " j=" << j;
+          }
+        }
+      }
+  }
+}
+
+TEST(fftw, ShiftAlternatesSignsOverAllIndices) {
+  vector<Complex> plane(3 * 4, Complex(1, 2));
+  fftw::Shift(plane.data(), 3, 4);
+  for (unsigned int i = 0; i < 3; ++i)
+    for (unsigned int j = 0; j < 4; ++j)
+      EXPECT_EQ(plane[i * 4 + j], (i + j) % 2 ? Complex(-1, -2) : Complex(1, 2))
+          << "(" << i << ", " << j << ")";
+
+  vector<Complex> cube(2 * 3 * 5, Complex(1, 2));
+  fftw::Shift(cube.data(), 2, 3, 5);
+  for (unsigned int i = 0; i < 2; ++i)
+    for (unsigned int j = 0; j < 3; ++j)
+      for (unsigned int k = 0; k < 5; ++k)
+        EXPECT_EQ(cube[(i * 3 + j) * 5 + k], (i + j + k) % 2 ? Complex(-1, -2) : Complex(1, 2))
+            << "(" << i << ", " << j << ", " << k << ")";
+}
+
+TEST(fftw, DistanceBetweenVectors) {
+  const struct {
+    unsigned int fN;
+    unsigned int fStride;
+    unsigned int fDist;
+    unsigned int fExpected;
+  } cases[] = {{8, 1, 0, 8}, {8, 3, 0, 1}, {8, 1, 10, 10}, {8, 3, 2, 2}, {0, 1, 0, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(fftw::Dist(c.fN, c.fStride, c.fDist), c.fExpected)
+        << "n=" << c.fN << " stride=" << c.fStride << " dist=" << c.fDist;
+}
+
+// A backward transform of an impulse is all ones; the layout picks the values
+// that are scaled by 1/8, and a bad layout leaves the output untouched.
+TEST(fftw, NormalizationOfALayout) {
+  const double s = 0.125;
+  const struct {
+    const char* fName;
+    unsigned int fNx, fM, fStride, fDist;
+    vector<double> fExpected;  // empty: refused
+  } cases[] = {
+      {"all, contiguous", 4, 2, 1, 0, {s, s, s, s, s, s, s, s}},
+      {"all, interleaved", 2, 4, 4, 0, {s, s, s, s, s, s, s, s}},
+      {"one transform", 8, 1, 1, 0, {s, s, s, s, s, s, s, s}},
+      {"every second", 4, 1, 2, 0, {s, 1, s, 1, s, 1, s, 1}},
+      {"two vectors apart", 2, 2, 1, 5, {s, s, 1, 1, 1, s, s, 1}},
+      {"none", 0, 3, 1, 0, {1, 1, 1, 1, 1, 1, 1, 1}},
+      {"past the end", 8, 1, 2, 0, {}},
+      {"second vector past the end", 4, 2, 1, 5, {}},
+      {"overlapping", 4, 2, 1, 2, {}},
+      {"stride 0", 2, 1, 0, 0, {}},
+  };
+  for (const auto& c : cases)
+    for (const bool inPlace : {false, true}) {
+      Arrays arrays(8, false);
+      Complex* const a = arrays.First();
+      Complex* const b = inPlace ? a : arrays.Second();
+      fft1d plan(8, +1, a, b);
+      a[0] = 1;
+      bool refused = false;
+      const string error = StandardError([&] {
+        try {
+          plan.fftNormalized(a, inPlace ? nullptr : b, c.fNx, c.fM, c.fStride, c.fDist);
+        } catch (const OutOfBoundException&) {
+          refused = true;
+        }
+      });
+      EXPECT_EQ(refused, c.fExpected.empty()) << c.fName << " in place=" << inPlace;
+      if (refused) {
+        EXPECT_NE(error.find("does not name distinct values of the 8 of the output"), string::npos)
+            << c.fName << ": " << error;
+        for (unsigned int k = 0; k < 8; ++k)
+          EXPECT_EQ(b[k], Complex(k || !inPlace ? 0 : 1)) << c.fName << " untouched, k=" << k;
+      } else {
+        for (unsigned int k = 0; k < 8; ++k)
+          EXPECT_EQ(b[k], Complex(c.fExpected[k]))
+              << c.fName << " in place=" << inPlace << " k=" << k;
+      }
+    }
+}
+
+namespace {
+
+  // Runs f in a fresh empty directory, which is removed afterwards.
+  void
+  InTemporaryDirectory(const std::function<void()>& f) {
+    const std::filesystem::path home = std::filesystem::current_path();
+    char name[] = "/tmp/fftwSaveXXXXXX";
+    ASSERT_TRUE(mkdtemp(name));
+    std::filesystem::current_path(name);
+    f();
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(name);
+  }
+
+}  // namespace
+
+TEST(fftw, SavedWisdomIsFftwWisdom) {
+  InTemporaryDirectory([] {
+    {
+      fftw_complex* const a = fftw_alloc_complex(32);
+      fftw_destroy_plan(fftw_plan_dft_1d(32, a, a, FFTW_FORWARD, FFTW_MEASURE));
+      fftw_free(a);
+    }
+    std::ofstream("wisdom3.txt") << "old content that is replaced";
+    fftw::SaveWisdom();
+    std::ifstream file("wisdom3.txt");
+    const string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved, CurrentWisdom());
+    EXPECT_EQ(saved.rfind("(fftw-3", 0), 0u) << saved;
+    EXPECT_EQ(fftw_import_wisdom_from_filename("wisdom3.txt"), 1);
+  });
+
+  InTemporaryDirectory([] {
+    std::filesystem::create_directory("wisdom3.txt");
+    string what;
+    const string error = StandardError([&] {
+      try {
+        fftw::SaveWisdom();
+      } catch (const IOFailureException& e) {
+        what = e.what();
+      }
+    });
+    EXPECT_EQ(what, "Cannot write the FFTW wisdom to \"wisdom3.txt\".");
+    EXPECT_NE(error.find(what), string::npos) << error;
+  });
 }
