@@ -52,8 +52,8 @@ namespace utl {
     // One step of the third-order iteration of Fritsch, Shafer and Crowley.
     // The correction (z/w1)·(q - z)/(q - 2z) is taken with one division: it is
     // small beside 1, so its extra rounding almost never reaches the result
-    // (2 in 10^6 arguments, by at most 2 ulps), and a division costs about as
-    // much as the rest of the step but the logarithm.
+    // (2 in 10^6 arguments, by at most 2 ulps), and the step's time is the
+    // latency of its chain of logarithm and divisions.
     inline double
     Refine(const double x, const double w) {
       const double z = std::log(x / w) - w;
