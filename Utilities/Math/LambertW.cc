@@ -50,16 +50,12 @@ namespace utl {
     }
 
     // One step of the third-order iteration of Fritsch, Shafer and Crowley.
-    // The correction (z/w1)·(q - z)/(q - 2z) is taken with one division: it is
-    // small beside 1, so its extra rounding almost never reaches the result
-    // (2 in 10^6 arguments, by at most 2 ulps), and the step's time is the
-    // latency of its chain of logarithm and divisions.
     inline double
     Refine(const double x, const double w) {
       const double z = std::log(x / w) - w;
       const double w1 = w + 1;
       const double q = 2 * w1 * (w1 + 0.6666666666666666 * z);
-      return w * (1 + (z * (q - z)) / (w1 * (q - 2 * z)));
+      return w * (1 + (z / w1) * (q - z) / (q - 2 * z));
     }
 
   }  // namespace
