@@ -53,8 +53,9 @@ namespace utl {
     double x = LowerQuantileApproximation(q);
     // One step of Halley's method on the residual e = NormalCDF(x) - q. In the
     // central region it is taken as erf(x/√2)/2 - (q - 1/2), where q - 1/2 is
-    // exact: the plain difference of two numbers near 1/2 would lose the
-    // relative accuracy of a small x, leaving it worse than the start.
+    // exact once it is small: the plain difference of two numbers near 1/2
+    // would lose the relative accuracy of a small x, leaving it worse than the
+    // start.
     const double e =
         q > kCentralLimit ? 0.5 * std::erf(x / std::sqrt(2.)) - (q - 0.5) : NormalCDF(x) - q;
     const double u = e * 2.5066282746310002 * std::exp(x * x / 2);

@@ -192,6 +192,26 @@ namespace {
     EXPECT_NEAR(corr(1, 2), 0.9, 1e-9);
   }
 
+  // An output defined at the parameter values only has a not-a-number
+  // derivative and variance, which no comparison with 0 catches.
+  TEST_F(NumericalErrorPropagationTest, ReportsANotANumberVarianceAndZeroesIt) {
+    class PartlyUndefined : public FCNCalculator {
+    public:
+      vector<double>
+      operator()(const vector<double>& p) const override {
+        return {p[0] == 1 ? p[0] : std::nan(""), 2 * p[0]};
+      }
+    };
+    const NumericalErrorPropagation propagation(PartlyUndefined(), {{1, 0.5}},
+                                                CorrelationMatrix(1));
+    EXPECT_EQ(GetLog(), "ERROR invalid variance nan\n");
+    const vector<double>& errors = propagation.GetPropagatedErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], 0);
+    EXPECT_NEAR(errors[1], 1, 1e-9);
+    EXPECT_EQ(propagation.GetPropagatedCorrelations()(0, 1), 0);
+  }
+
   // With the same invalid input, p0 - 2 p2 and 2 p1 - p0 have the variances
   // 1.4 and 1.4 but the covariance 6.2.
   TEST_F(NumericalErrorPropagationTest, ReportsACorrelationOutsideTheUnitIntervalAndZeroesIt) {
