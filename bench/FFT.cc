@@ -17,6 +17,8 @@
 #include <random>
 #include <vector>
 
+#include "Fastest.h"
+
 namespace {
 
   constexpr unsigned int kN = 4096;
@@ -24,12 +26,6 @@ namespace {
 
   typedef utl::FFTDataContainer<utl::Trace, double, std::complex<double>> Channel;
 
-  // The machine is shared, so runs are repeated and the fastest one of each is
-  // the figure to compare.
-  double
-  Fastest(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
-  }
 
   void
   Settings(benchmark::internal::Benchmark* const b) {

@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+#include "Fastest.h"
+
 namespace {
 
   constexpr std::size_t kBytes = std::size_t(64) << 20;
@@ -27,12 +29,6 @@ namespace {
     return data;
   }
 
-  // The machine is shared, so runs are repeated and the fastest one of each is
-  // the figure to compare.
-  double
-  Fastest(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
-  }
 
   void
   Settings(benchmark::internal::Benchmark* const b) {

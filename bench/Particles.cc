@@ -21,6 +21,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Fastest.h"
+
 using namespace utl;
 
 namespace {
@@ -28,12 +30,6 @@ namespace {
   constexpr int kLookups = 1 << 14;
   constexpr int kParticles = 1000;
 
-  // The machine is shared, so runs are repeated and the fastest one of each is
-  // the figure to compare.
-  double
-  Fastest(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
-  }
 
   void
   Settings(benchmark::internal::Benchmark* const b) {

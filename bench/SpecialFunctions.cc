@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "Fastest.h"
+
 namespace {
 
   constexpr int kArguments = 1 << 14;
@@ -132,12 +134,6 @@ namespace {
     Run(state, Arguments(c), useDefault ? c.fDefault : c.fDouble);
   }
 
-  // The machine is shared, so runs are repeated and the fastest one of each is
-  // the figure to compare.
-  double
-  Fastest(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
-  }
 
   void
   Settings(benchmark::internal::Benchmark* const b) {

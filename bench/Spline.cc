@@ -13,6 +13,8 @@
 #include <random>
 #include <vector>
 
+#include "Fastest.h"
+
 namespace {
 
   constexpr int kSamples = 1000;
@@ -64,11 +66,6 @@ namespace {
     return data;
   }
 
-  // The machine is shared, so runs are repeated and the fastest one of each is the figure.
-  double
-  Fastest(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
-  }
 
   void
   Settings(benchmark::internal::Benchmark* const b) {

@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+#include "Fastest.h"
+
 namespace {
 
   constexpr int kPoints = 1000;
@@ -44,13 +46,6 @@ namespace {
     utl::TabulatedFunction fTable{ 1, 0.001 };
   };
 
-  // The machine is shared, so runs are repeated and the fastest one of each is
-  // the figure to compare.
-  double
-  Fastest(const std::vector<double>& times)
-  {
-    return *std::min_element(times.begin(), times.end());
-  }
 
   void
   Settings(benchmark::internal::Benchmark* const b)

@@ -13,6 +13,8 @@
 #include <random>
 #include <vector>
 
+#include "Fastest.h"
+
 namespace {
 
   constexpr unsigned int kSamples = 4096;
@@ -46,12 +48,6 @@ namespace {
     return data;
   }
 
-  // The machine is shared, so runs are repeated and the fastest one of each is
-  // the figure to compare.
-  double
-  Fastest(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
-  }
 
   void
   Settings(benchmark::internal::Benchmark* const b) {
