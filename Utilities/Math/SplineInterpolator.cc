@@ -1,10 +1,7 @@
-#include <utl/LogAndThrow.h>
 #include <utl/SplineInterpolator.h>
 #include <utl/SplineSolver.h>
-#include <utl/TovraException.h>
 
 #include <cstddef>
-#include <string>
 
 namespace utl::Spline {
 
@@ -12,12 +9,6 @@ namespace utl::Spline {
 
     using ::Spline::Uniform::BasisFunction;
     using ::Spline::Uniform::KnotVector;
-
-    template <dim_t N, bool kIsVector>
-    std::string
-    Name() {
-      return std::string(kIsVector ? "VectorInterpolator" : "Interpolator") + char('0' + N) + "D";
-    }
 
     // Copies the samples of one quantity (of `component` when the first index of values counts
     // components) to their places in the coefficient array: x fastest, n_d + 2 places along each
@@ -80,133 +71,6 @@ namespace utl::Spline {
       solver(fData.data());
     }
   }
-
-  template <dim_t N, bool kIsVector>
-  double
-  BasicInterpolator<N, kIsVector>::operator()(const double x) const requires(N == 1 && !kIsVector) {
-    return Evaluate({x});
-  }
-
-  template <dim_t N, bool kIsVector>
-  double
-  BasicInterpolator<N, kIsVector>::operator()(const double x, const double y) const
-      requires(N == 2 && !kIsVector) {
-    return Evaluate({x, y});
-  }
-
-  template <dim_t N, bool kIsVector>
-  double
-  BasicInterpolator<N, kIsVector>::operator()(const double x, const double y, const double z) const
-      requires(N == 3 && !kIsVector) {
-    return Evaluate({x, y, z});
-  }
-
-  template <dim_t N, bool kIsVector>
-  void
-  BasicInterpolator<N, kIsVector>::operator()(std::vector<double>& result, const double x) const
-      requires(N == 1 && kIsVector) {
-    Evaluate(result, {x});
-  }
-
-  template <dim_t N, bool kIsVector>
-  void
-  BasicInterpolator<N, kIsVector>::operator()(std::vector<double>& result, const double x,
-                                              const double y) const requires(N == 2 && kIsVector) {
-    Evaluate(result, {x, y});
-  }
-
-  template <dim_t N, bool kIsVector>
-  void
-  BasicInterpolator<N, kIsVector>::operator()(std::vector<double>& result, const double x,
-                                              const double y, const double z) const
-      requires(N == 3 && kIsVector) {
-    Evaluate(result, {x, y, z});
-  }
-
-  template <dim_t N, bool kIsVector>
-  double
-  BasicInterpolator<N, kIsVector>::GetStart() const requires(N == 1) {
-    return fSpline.GetStart();
-  }
-
-  template <dim_t N, bool kIsVector>
-  double
-  BasicInterpolator<N, kIsVector>::GetStop() const requires(N == 1) {
-    return fSpline.GetStop();
-  }
-
-  template <dim_t N, bool kIsVector>
-  double
-  BasicInterpolator<N, kIsVector>::GetStart(const dim_t dim) const requires(N > 1) {
-    CheckDimension(dim);
-    return fSpline.GetStart(dim);
-  }
-
-  template <dim_t N, bool kIsVector>
-  double
-  BasicInterpolator<N, kIsVector>::GetStop(const dim_t dim) const requires(N > 1) {
-    CheckDimension(dim);
-    return fSpline.GetStop(dim);
-  }
-
-  template <dim_t N, bool kIsVector>
-  double
-  BasicInterpolator<N, kIsVector>::Evaluate(const std::array<double, N>& x) const
-      requires(!kIsVector) {
-    CheckConfigured();
-    if constexpr (N > 1) this->fX = x;
-    return Value(fData, x);
-  }
-
-  template <dim_t N, bool kIsVector>
-  void
-  BasicInterpolator<N, kIsVector>::Evaluate(std::vector<double>& result,
-                                            const std::array<double, N>& x) const
-      requires(kIsVector) {
-    CheckConfigured();
-    if (result.size() < fData.size())
-      LogAndThrow<OutOfBoundException>(Name<N, kIsVector>() + ": the result holds " +
-                                       std::to_string(result.size()) + " elements, " +
-                                       std::to_string(fData.size()) + " components are needed");
-    if constexpr (N > 1) this->fX = x;
-    // The first component fills the spline's basis cache; the others reuse it.
-    for (std::size_t c = 0; c < fData.size(); ++c) result[c] = Value(fData[c], x);
-  }
-
-  template <dim_t N, bool kIsVector>
-  double
-  BasicInterpolator<N, kIsVector>::Value(const Coefficients& coefficients,
-                                         [[maybe_unused]] const std::array<double, N>& x) const {
-    if constexpr (N == 1)
-      return fSpline(coefficients.data(), x[0], 0);
-    else
-      return fSpline(coefficients.data(), this->fX.data());
-  }
-
-  template <dim_t N, bool kIsVector>
-  void
-  BasicInterpolator<N, kIsVector>::CheckConfigured() const {
-    // Without knots even the evaluation outside the grid has no interval to continue.
-    if (fSpline.GetBasisVector(0).empty())
-      LogAndThrow<InvalidConfigurationException>(Name<N, kIsVector>() +
-                                                 ": a default-constructed interpolator has no "
-                                                 "samples to evaluate");
-  }
-
-  template <dim_t N, bool kIsVector>
-  void
-  BasicInterpolator<N, kIsVector>::CheckDimension(const dim_t dim) const {
-    if (dim >= N)
-      LogAndThrow<OutOfBoundException>(Name<N, kIsVector>() + ": there is no dimension " +
-                                       std::to_string(int(dim)));
-  }
-
-  template class BasicInterpolator<1, false>;
-  template class BasicInterpolator<2, false>;
-  template class BasicInterpolator<3, false>;
-  template class BasicInterpolator<1, true>;
-  template class BasicInterpolator<2, true>;
-  template class BasicInterpolator<3, true>;
 
   Interpolator1D::Interpolator1D(const double xStart, const double xStop,
                                  const std::vector<double>& values, const BoundaryCondition& bcX)

@@ -12,11 +12,15 @@
 // gives NaN. The 2-D and 3-D evaluation caches the latest point, so such an object is for one
 // thread at a time. Evaluating a default-constructed interpolator throws (logged).
 
+#include <utl/LogAndThrow.h>
 #include <utl/SplineFunction.h>
+#include <utl/TovraException.h>
 #include <utl/UniformBSpline.h>
 
 #include <array>
 #include <boost/multi_array.hpp>
+#include <cstddef>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -43,6 +47,12 @@ namespace utl::Spline {
 
     template <>
     class InterpolatorPoint<1> {};
+
+    template <dim_t N, bool kIsVector>
+    std::string
+    Name() {
+      return std::string(kIsVector ? "VectorInterpolator" : "Interpolator") + char('0' + N) + "D";
+    }
 
   }  // namespace detail
 
@@ -94,12 +104,128 @@ namespace utl::Spline {
     SplineFunction fSpline;
   };
 
-  extern template class BasicInterpolator<1, false>;
-  extern template class BasicInterpolator<2, false>;
-  extern template class BasicInterpolator<3, false>;
-  extern template class BasicInterpolator<1, true>;
-  extern template class BasicInterpolator<2, true>;
-  extern template class BasicInterpolator<3, true>;
+  // The evaluation is defined here, so that each member is made only for the classes whose
+  // constraints it meets; the constructor is in the source, used by the six classes alone.
+
+  template <dim_t N, bool kIsVector>
+  double
+  BasicInterpolator<N, kIsVector>::operator()(const double x) const requires(N == 1 && !kIsVector) {
+    return Evaluate({x});
+  }
+
+  template <dim_t N, bool kIsVector>
+  double
+  BasicInterpolator<N, kIsVector>::operator()(const double x, const double y) const
+      requires(N == 2 && !kIsVector) {
+    return Evaluate({x, y});
+  }
+
+  template <dim_t N, bool kIsVector>
+  double
+  BasicInterpolator<N, kIsVector>::operator()(const double x, const double y, const double z) const
+      requires(N == 3 && !kIsVector) {
+    return Evaluate({x, y, z});
+  }
+
+  template <dim_t N, bool kIsVector>
+  void
+  BasicInterpolator<N, kIsVector>::operator()(std::vector<double>& result, const double x) const
+      requires(N == 1 && kIsVector) {
+    Evaluate(result, {x});
+  }
+
+  template <dim_t N, bool kIsVector>
+  void
+  BasicInterpolator<N, kIsVector>::operator()(std::vector<double>& result, const double x,
+                                              const double y) const requires(N == 2 && kIsVector) {
+    Evaluate(result, {x, y});
+  }
+
+  template <dim_t N, bool kIsVector>
+  void
+  BasicInterpolator<N, kIsVector>::operator()(std::vector<double>& result, const double x,
+                                              const double y, const double z) const
+      requires(N == 3 && kIsVector) {
+    Evaluate(result, {x, y, z});
+  }
+
+  template <dim_t N, bool kIsVector>
+  double
+  BasicInterpolator<N, kIsVector>::GetStart() const requires(N == 1) {
+    return fSpline.GetStart();
+  }
+
+  template <dim_t N, bool kIsVector>
+  double
+  BasicInterpolator<N, kIsVector>::GetStop() const requires(N == 1) {
+    return fSpline.GetStop();
+  }
+
+  template <dim_t N, bool kIsVector>
+  double
+  BasicInterpolator<N, kIsVector>::GetStart(const dim_t dim) const requires(N > 1) {
+    CheckDimension(dim);
+    return fSpline.GetStart(dim);
+  }
+
+  template <dim_t N, bool kIsVector>
+  double
+  BasicInterpolator<N, kIsVector>::GetStop(const dim_t dim) const requires(N > 1) {
+    CheckDimension(dim);
+    return fSpline.GetStop(dim);
+  }
+
+  template <dim_t N, bool kIsVector>
+  double
+  BasicInterpolator<N, kIsVector>::Evaluate(const std::array<double, N>& x) const
+      requires(!kIsVector) {
+    CheckConfigured();
+    if constexpr (N > 1) this->fX = x;
+    return Value(fData, x);
+  }
+
+  template <dim_t N, bool kIsVector>
+  void
+  BasicInterpolator<N, kIsVector>::Evaluate(std::vector<double>& result,
+                                            const std::array<double, N>& x) const
+      requires(kIsVector) {
+    CheckConfigured();
+    if (result.size() < fData.size())
+      LogAndThrow<OutOfBoundException>(detail::Name<N, kIsVector>() + ": the result holds " +
+                                       std::to_string(result.size()) + " elements, " +
+                                       std::to_string(fData.size()) + " components are needed");
+    if constexpr (N > 1) this->fX = x;
+    // The first component fills the spline's basis cache; the others reuse it.
+    for (std::size_t c = 0; c < fData.size(); ++c) result[c] = Value(fData[c], x);
+  }
+
+  template <dim_t N, bool kIsVector>
+  double
+  BasicInterpolator<N, kIsVector>::Value(const Coefficients& coefficients,
+                                         [[maybe_unused]] const std::array<double, N>& x) const {
+    if constexpr (N == 1)
+      return fSpline(coefficients.data(), x[0], 0);
+    else
+      return fSpline(coefficients.data(), this->fX.data());
+  }
+
+  template <dim_t N, bool kIsVector>
+  void
+  BasicInterpolator<N, kIsVector>::CheckConfigured() const {
+    // Without knots even the evaluation outside the grid has no interval to continue.
+    if (fSpline.GetBasisVector(0).empty())
+      LogAndThrow<InvalidConfigurationException>(detail::Name<N, kIsVector>() +
+                                                 ": a default-constructed interpolator has no "
+                                                 "samples to evaluate");
+  }
+
+  template <dim_t N, bool kIsVector>
+  void
+  BasicInterpolator<N, kIsVector>::CheckDimension(const dim_t dim) const {
+    if (dim >= N)
+      LogAndThrow<OutOfBoundException>(detail::Name<N, kIsVector>() + ": there is no dimension " +
+                                       std::to_string(int(dim)));
+  }
 
   class Interpolator1D : public BasicInterpolator<1, false> {
   public:
