@@ -2,6 +2,8 @@
 #include <utl/TovraException.h>
 #include <utl/fftw++.h>
 
+#include "internal/WisdomText.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <limits>
 #include <new>
 #include <sstream>
+#include <string>
 #include <vector>
 
 using namespace std;
@@ -96,18 +99,6 @@ namespace utl {
       return reinterpret_cast<Complex*>(p);
     }
 
-    // FFTW's character source calls back with its own signature.
-    struct WisdomSource {
-      int (*fGet)(ifstream&);
-      ifstream* fStream;
-    };
-
-    int
-    ReadWisdomCharacter(void* const data) {
-      const auto& source = *static_cast<WisdomSource*>(data);
-      return source.fGet(*source.fStream);
-    }
-
     void
     WriteWisdomCharacter(const char c, void* const stream) {
       static_cast<ofstream*>(stream)->put(c);
@@ -146,8 +137,13 @@ namespace utl {
 
   int
   fftw_import_wisdom_cpp(int (*g)(ifstream&), ifstream& s) {
-    WisdomSource source{g, &s};
-    return ::fftw_import_wisdom(ReadWisdomCharacter, &source);
+    // Read whole and checked first: FFTW aborts on some damaged wisdom.
+    string text;
+    for (int c; (c = g(s)) != EOF;) text.push_back(char(c));
+    // FFTW's string import ends at a NUL; before the closing parenthesis a
+    // NUL is damage in any form.
+    text.resize(strlen(text.c_str()));
+    return wisdomtext::IsWellFormed(text) ? fftw_import_wisdom_from_string(text.c_str()) : 0;
   }
 
   fftw::fftw(const unsigned int size, const int sign, const unsigned int n)

@@ -41,7 +41,9 @@ namespace utl {
   // The next character of s, or EOF: the character source of the wisdom import.
   int GetWisdom(std::ifstream& s);
 
-  // fftw_import_wisdom with g reading the characters from s.
+  // fftw_import_wisdom with g reading the characters from s, to EOF. Text not
+  // in the form FFTW writes wisdom, or with flags that do not fit FFTW's
+  // fields, is refused whole (0) before FFTW sees it: FFTW would abort.
   int fftw_import_wisdom_cpp(int (*g)(std::ifstream&), std::ifstream& s);
 
   // What a caller writes for "no array": 0 or nullptr.

@@ -504,6 +504,12 @@ TEST(fftw, DamagedOrMissingWisdomIsSilent) {
               testing::ExitedWithCode(0), "");
   EXPECT_EXIT(IgnoresDamagedWisdomSilently(string("\0\xff\x01", 3)), testing::ExitedWithCode(0),
               "");
+  // flags FFTW's own import stops the process on
+  EXPECT_EXIT(IgnoresDamagedWisdomSilently(
+                  "(fftw-3.3.10 fftw_wisdom #x458a31c8 #x92381c4c #x4f974889 #xcd46f97e\n"
+                  "  (fftw_codelet_n2fv_16_sse2 0 #x11bdd #x100000 #x0 #xa7704756 #xde374934 "
+                  "#x04e968d5 #xe11e8fbc)\n)\n"),
+              testing::ExitedWithCode(0), "");
   EXPECT_EXIT(IgnoresDamagedWisdomSilently(std::nullopt), testing::ExitedWithCode(0), "");
 }
 
