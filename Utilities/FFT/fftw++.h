@@ -153,7 +153,7 @@ namespace utl {
     static bool Wise;
     static const char* WisdomName;
     static std::ifstream ifWisdom;
-    static std::ofstream ofWisdom;  // never opened: the library writes no wisdom
+    static std::ofstream ofWisdom;  // opened only by SaveWisdom, never by planning
 
   private:
     void Run(Complex* in, Complex* out);
