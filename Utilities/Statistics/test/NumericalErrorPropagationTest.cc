@@ -1,4 +1,5 @@
 #include <LogCaptureTest.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <utl/CorrelationMatrix.h>
 #include <utl/NumericalErrorPropagation.h>
@@ -220,6 +221,15 @@ namespace {
     const NumericalErrorPropagation propagation(
         f, par, Correlations({{1, 0.9, 0.9}, {0.9, 1, -0.9}, {0.9, -0.9, 1}}));
     EXPECT_EQ(GetLog(), "ERROR correlation = 4.42857 is invalid, converted to 0 (!)\n");
+    EXPECT_EQ(propagation.GetPropagatedCorrelations()(0, 1), 0);
+  }
+
+  // Variances that overflow to infinity make the correlation inf/inf.
+  TEST_F(NumericalErrorPropagationTest, ReportsANotANumberCorrelationAndZeroesIt) {
+    const LinearFunction f({{1e100}, {1e100}});
+    const NumericalErrorPropagation propagation(f, {{0, 1e100}}, CorrelationMatrix(1));
+    EXPECT_THAT(GetLog(), ::testing::MatchesRegex(
+                              "ERROR correlation = -?nan is invalid, converted to 0 \\(!\\)\n"));
     EXPECT_EQ(propagation.GetPropagatedCorrelations()(0, 1), 0);
   }
 
