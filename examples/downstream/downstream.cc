@@ -10,6 +10,7 @@
 #include <utl/LambertW.h>
 #include <utl/Particle.h>
 #include <utl/Point.h>
+#include <utl/Probability.h>
 #include <utl/Reader.h>
 #include <utl/ReaderStringInput.h>
 #include <utl/TabularStream.h>
@@ -60,6 +61,10 @@ main() {
   channel.GetTimeSeries() = Trace<double>(8, 1 * ns, 1.0);
   std::cout << "spectrum bin 0 of eight ones " << channel.GetConstFrequencySpectrum()[0] / ns
             << " ns\n";
+
+  Probability& probability = Probability::GetInstance();
+  probability.SetSeed(4357);
+  std::cout << "a Rayleigh draw of unit scale " << probability.GetRandomRayleigh(1) << '\n';
 
   const Particle muon(Particle::eMuon, Particle::eShower, origin, Vector(0, 0, -1, root),
                       TimeInterval(0), 1, 1 * GeV);
