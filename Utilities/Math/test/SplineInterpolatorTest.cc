@@ -291,21 +291,38 @@ namespace {
   };
 
   TEST_F(SplineInterpolatorFailure, RefusesAShortResultWithoutWriting) {
-    boost::multi_array<double, 3> samples(boost::extents[3][4][4]);
-    std::fill_n(samples.data(), samples.num_elements(), 1.0);
-    const VectorInterpolator2D spline(0, 1, 0, 1, samples);
-    vector<double> result(2, -5);
-    try {
-      spline(result, 0.5, 0.5);
-      ADD_FAILURE() << "no exception";
-    } catch (const utl::OutOfBoundException& e) {
-      EXPECT_EQ(e.GetMessage(),
-                "VectorInterpolator2D: the result holds 2 elements, 3 components are needed");
+    boost::multi_array<double, 2> samples1(boost::extents[3][4]);
+    boost::multi_array<double, 3> samples2(boost::extents[3][4][4]);
+    boost::multi_array<double, 4> samples3(boost::extents[3][4][4][4]);
+    std::fill_n(samples1.data(), samples1.num_elements(), 1.0);
+    std::fill_n(samples2.data(), samples2.num_elements(), 1.0);
+    std::fill_n(samples3.data(), samples3.num_elements(), 1.0);
+    const VectorInterpolator1D spline1(0, 1, samples1);
+    const VectorInterpolator2D spline2(0, 1, 0, 1, samples2);
+    const VectorInterpolator3D spline3(0, 1, 0, 1, 0, 1, samples3);
+    vector<double> result;
+    const struct {
+      string fName;
+      std::function<void()> fEvaluate;
+    } cases[] = {
+        {"VectorInterpolator1D", [&] { spline1(result, 0.5); }},
+        {"VectorInterpolator2D", [&] { spline2(result, 0.5, 0.5); }},
+        {"VectorInterpolator3D", [&] { spline3(result, 0.5, 0.5, 0.5); }},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.fName);
+      ClearLog();
+      result.assign(2, -5);
+      const string message = c.fName + ": the result holds 2 elements, 3 components are needed";
+      try {
+        c.fEvaluate();
+        ADD_FAILURE() << "no exception";
+      } catch (const utl::OutOfBoundException& e) {
+        EXPECT_EQ(e.GetMessage(), message);
+      }
+      EXPECT_EQ(result, vector<double>(2, -5));
+      EXPECT_EQ(GetLog(), message + "\n");
     }
-    EXPECT_EQ(result, vector<double>(2, -5));
-    EXPECT_EQ(GetLog(),
-              "VectorInterpolator2D: the result holds 2 elements, 3 components are "
-              "needed\n");
   }
 
   TEST_F(SplineInterpolatorFailure, DefaultConstructedInterpolatorsRefuseEvaluation) {
