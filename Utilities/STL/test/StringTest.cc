@@ -1,3 +1,4 @@
+#include <LogCaptureTest.h>
 #include <gtest/gtest.h>
 #include <utl/String.h>
 #include <utl/TovraException.h>
@@ -29,6 +30,9 @@ TEST(String, SplitsAtEverySeparator) {
         << '"' << c.fText << "\" at \"" << c.fSeparators << '"';
 }
 
-TEST(String, RefusesNullSeparators) {
+class StringFailure : public LogCaptureTest {};
+
+TEST_F(StringFailure, RefusesNullSeparators) {
   EXPECT_THROW(String::Split("a,b", nullptr), DoesNotComputeException);
+  EXPECT_EQ(GetLog(), "Split needs separators, got none\n");
 }
