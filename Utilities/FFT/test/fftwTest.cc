@@ -472,10 +472,13 @@ namespace {
 
   // A file that is not wisdom, or none, changes nothing and says nothing.
   void
-  IgnoresDamagedWisdomSilently(const std::optional<string>& content) {
+  IgnoresDamagedWisdomSilently(const std::optional<string>& content,
+                               const bool unreadable = false) {
     char name[] = "/tmp/fftwWisdomXXXXXX";
     if (!mkdtemp(name) || chdir(name)) std::_Exit(2);
     if (content) std::ofstream("wisdom3.txt") << *content;
+    // a directory opens for reading, but every read fails
+    if (unreadable && !std::filesystem::create_directory("wisdom3.txt")) std::_Exit(2);
     Complex* const c = FFTWComplex(8);
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
@@ -511,6 +514,7 @@ TEST(fftw, DamagedOrMissingWisdomIsSilent) {
                   "#x04e968d5 #xe11e8fbc)\n)\n"),
               testing::ExitedWithCode(0), "");
   EXPECT_EXIT(IgnoresDamagedWisdomSilently(std::nullopt), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(IgnoresDamagedWisdomSilently(std::nullopt, true), testing::ExitedWithCode(0), "");
 }
 
 namespace {
