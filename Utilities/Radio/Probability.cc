@@ -85,8 +85,13 @@ namespace utl {
   double
   Probability::GetRandomFisher(const double k) {
     const double u = fRand->Uniform(1.0);
-    // rounding can carry the cosine just past -1 when u is close to 1
-    const double cosine = (1 / k) * std::log(1 - u * (1 - std::exp(-2 * k))) + 1;
+    // Below k = 1e-6 the plain form keeps fewer than eleven digits of 1 - e^-2k
+    // (at 1e-16 only three angles come out), so take the logarithm through
+    // log1p and expm1 there; above, the plain form stands as callers know it.
+    // Rounding can carry the cosine just past -1 when u is close to 1.
+    const double logarithm =
+        k < 1e-6 ? std::log1p(u * std::expm1(-2 * k)) : std::log(1 - u * (1 - std::exp(-2 * k)));
+    const double cosine = (1 / k) * logarithm + 1;
     return std::acos(std::clamp(cosine, -1.0, 1.0));
   }
 

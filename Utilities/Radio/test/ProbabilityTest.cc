@@ -241,16 +241,22 @@ namespace {
     }
   }
 
-  TEST(Probability, FisherAngleIsNeverNaNForTinyKappa) {
-    // for tiny k, 1 - exp(-2k) is rounded so coarsely that the cosine comes
-    // out just below -1 for a good part of the draws (a quarter at 1e-16)
+  // For tiny k the distribution is isotropic to within k; computed plainly,
+  // 1 - exp(-2k) rounds so coarsely that three angles come out at 1e-16, and
+  // cosines just below -1 make NaN.
+  TEST(Probability, FisherAngleIsIsotropicForTinyKappa) {
     TheProbability().SetSeed(77);
-    for (const double k : {1e-16, 2e-12})
-      for (int i = 0; i < 20000; ++i) {
-        const double x = TheProbability().GetRandomFisher(k);
+    for (const double k : {1e-16, 2e-12}) {
+      std::vector<double> sample(20000);
+      for (double& x : sample) {
+        x = TheProbability().GetRandomFisher(k);
         ASSERT_FALSE(std::isnan(x)) << k;
         ASSERT_LE(x, kPi) << k;
       }
+      EXPECT_LT(KolmogorovDistance(sample, [](const double x) { return (1 - std::cos(x)) / 2; }),
+                KolmogorovBound(sample.size()))
+          << k;
+    }
   }
 
   TEST(Probability, TurnedDirectionKeepsLengthAndMakesTheAngle) {
