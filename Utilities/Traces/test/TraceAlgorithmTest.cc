@@ -228,6 +228,7 @@ namespace {
         {"split at 26 from bin 2", 2, 30, 25, 5. / (24. + 3)},
         {"binning 100, split at 6", 0, 30, 100, (24. + 3) / 7},
         {"binning 0", 0, 30, 0, 0},
+        {"negative binning", 0, 30, -25, 0},
     };
     for (const auto& c : cases) {
       auto t = trace;
