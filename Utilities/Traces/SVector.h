@@ -22,20 +22,12 @@
 
 namespace utl {
 
-  template <std::size_t N, typename T>
-  class SVector;
-
   namespace detail {
 
     template <typename T>
     struct IsComplex : std::false_type {};
     template <typename T>
     struct IsComplex<std::complex<T>> : std::true_type {};
-
-    template <typename T>
-    struct IsSVector : std::false_type {};
-    template <std::size_t N, typename T>
-    struct IsSVector<SVector<N, T>> : std::true_type {};
 
     // The values an SVector can be scaled by: plain numbers, real or complex.
     template <typename T>
