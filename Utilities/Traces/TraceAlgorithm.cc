@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <numeric>
 #include <sstream>
 #include <type_traits>
 
@@ -23,10 +24,15 @@ namespace utl {
     template <typename T>
     using Accumulator = conditional_t<is_integral_v<T>, int64_t, double>;
 
+    // For doubles the midpoint: (a + b) / 2 wherever that sum is finite, and
+    // no overflow to infinity for two large finite samples.
     template <typename T>
     double
     Middle(const T a, const T b) {
-      return double(Accumulator<T>(a) + Accumulator<T>(b)) * 0.5;
+      if constexpr (is_integral_v<T>)
+        return double(Accumulator<T>(a) + Accumulator<T>(b)) * 0.5;
+      else
+        return midpoint(double(a), double(b));
     }
 
     // The median of values where delta of them lie below the median

@@ -258,6 +258,7 @@ namespace {
         {"negative infinity: no sample is below the mean", {2, -inf, 1}, 1},
         {"both infinities: the mean is not a number", {-inf, 3, inf, 1, 2}, 2},
         {"sum beyond the largest double", {1e308, 1.5e308, 1.7e308}, 1.5e308},
+        {"middle pair beyond the largest double", {1e308, 1.7e308}, 1.35e308},
     };
     for (const auto& c : cases) {
       const auto trace = Make(c.samples);
