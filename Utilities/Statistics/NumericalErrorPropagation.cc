@@ -62,10 +62,6 @@ namespace utl {
     const std::size_t n = fParameter.size();
     std::vector<double> x(n);
     for (std::size_t i = 0; i < n; ++i) x[i] = fParameter[i].value;
-    std::vector<double> xp2 = x;
-    std::vector<double> xp1 = x;
-    std::vector<double> xm1 = x;
-    std::vector<double> xm2 = x;
 
     fResult = fFcn(x);
     const std::size_t m = fResult.size();
@@ -76,17 +72,18 @@ namespace utl {
       const double e = fParameter[i].error;
       if (e == 0) continue;
       const double h = e * 0.001;
-      xp2[i] = (h + h) + v;
-      xp1[i] = h + v;
-      xm1[i] = v - h;
-      xm2[i] = (-2 * h) + v;
-      const std::vector<double> fp2 = Evaluate(fFcn, xp2, m);
-      const std::vector<double> fp1 = Evaluate(fFcn, xp1, m);
-      const std::vector<double> fm1 = Evaluate(fFcn, xm1, m);
-      const std::vector<double> fm2 = Evaluate(fFcn, xm2, m);
+      // x moves in entry i only, and is set back
+      x[i] = (h + h) + v;
+      const std::vector<double> fp2 = Evaluate(fFcn, x, m);
+      x[i] = h + v;
+      const std::vector<double> fp1 = Evaluate(fFcn, x, m);
+      x[i] = v - h;
+      const std::vector<double> fm1 = Evaluate(fFcn, x, m);
+      x[i] = (-2 * h) + v;
+      const std::vector<double> fm2 = Evaluate(fFcn, x, m);
+      x[i] = v;
       for (std::size_t k = 0; k < m; ++k)
         jacobian(k, i) = FivePointDerivative(fp2[k], fp1[k], fm1[k], fm2[k], h);
-      xp2[i] = xp1[i] = xm1[i] = xm2[i] = v;
     }
 
     UblasMatrix covariance(n, n);

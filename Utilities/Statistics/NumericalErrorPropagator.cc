@@ -35,10 +35,11 @@ namespace utl {
       LogAndThrow<OutOfBoundException>(message.str());
     }
 
-    // Copies first: the outputs may be the inputs.
-    const std::vector<double> x = iVec;
+    // A copy first: the outputs may be the inputs. point is iVec with at most
+    // one input moved.
+    std::vector<double> point = iVec;
     std::vector<double> result;
-    Transform(result, x);
+    Transform(result, point);
     const std::size_t m = result.size();
 
     // NaN fails the test too; such an input neither moves nor counts.
@@ -47,43 +48,34 @@ namespace utl {
 
     // column-major: column j is the derivative by input j
     std::vector<double> jacobian(m * n, 0);
-    std::vector<double> xp2 = x;
-    std::vector<double> xp1 = x;
-    std::vector<double> xm1 = x;
-    std::vector<double> xm2 = x;
     std::vector<double> fp2;
     std::vector<double> fp1;
     std::vector<double> fm1;
     std::vector<double> fm2;
+    // out := Transform(point) with input j moved to xj
+    const auto transformAt = [&](std::vector<double>& out, const std::size_t j, const double xj) {
+      point[j] = xj;
+      Transform(out, point);
+      CheckLength(out, m);
+    };
     for (std::size_t j = 0; j < n; ++j) {
       if (!varied[j]) continue;
+      const double v = iVec[j];
       const double h = iCov.Std(j) * 0.1;
       double* const column = &jacobian[j * m];
       if (quality == eFaster) {
-        xp1[j] = xp1[j] + h;
-        xm1[j] = xm1[j] - h;
-        Transform(fp1, xp1);
-        CheckLength(fp1, m);
-        Transform(fm1, xm1);
-        CheckLength(fm1, m);
+        transformAt(fp1, j, v + h);
+        transformAt(fm1, j, v - h);
         for (std::size_t k = 0; k < m; ++k) column[k] = (fp1[k] - fm1[k]) / (h + h);
       } else {
-        xp2[j] = (h + h) + xp2[j];
-        xp1[j] = h + xp1[j];
-        xm1[j] = xm1[j] - h;
-        xm2[j] = (-2 * h) + xm2[j];
-        Transform(fp2, xp2);
-        CheckLength(fp2, m);
-        Transform(fp1, xp1);
-        CheckLength(fp1, m);
-        Transform(fm1, xm1);
-        CheckLength(fm1, m);
-        Transform(fm2, xm2);
-        CheckLength(fm2, m);
+        transformAt(fp2, j, (h + h) + v);
+        transformAt(fp1, j, h + v);
+        transformAt(fm1, j, v - h);
+        transformAt(fm2, j, (-2 * h) + v);
         for (std::size_t k = 0; k < m; ++k)
           column[k] = FivePointDerivative(fp2[k], fp1[k], fm1[k], fm2[k], h);
       }
-      xp2[j] = xp1[j] = xm1[j] = xm2[j] = x[j];
+      point[j] = v;
     }
 
     CovarianceMatrix covariance(m);
