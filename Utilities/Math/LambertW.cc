@@ -1,4 +1,5 @@
 #include <utl/LambertW.h>
+#include <utl/MathConstants.h>
 
 #include <cmath>
 #include <limits>
@@ -7,7 +8,6 @@ namespace utl {
 
   namespace {
 
-    constexpr double kE = 2.718281828459045;
     constexpr double kBranchPoint = -0.36787944117144233;
     // Closer than this to the branch point the series alone is good enough.
     constexpr double kB1 = -0.3678694411714423;
