@@ -152,8 +152,10 @@ namespace Spline {
         // Unsigned, so that an interval before the support wraps to a piece past 3.
         const std::size_t piece = i - std::size_t(fIndex);
         if (derivative != -1) return Piece(piece, t, h, derivative);
+        // Whole pieces before x's interval; only pieces 0 ... 3 are not zero.
         double sum = PieceIntegral(piece, t, h);
-        for (int k = fIndex > 0 ? fIndex : 0; k < int(i); ++k)
+        const int end = int(i) < fIndex + 4 ? int(i) : fIndex + 4;
+        for (int k = fIndex > 0 ? fIndex : 0; k < end; ++k)
           sum += PieceIntegral(std::size_t(k - fIndex), 1, h);
         return sum;
       }
