@@ -7,11 +7,9 @@ namespace utl {
   void
   Deprecator::Deprecated(const std::string& theInterface, const std::string& theVersion,
                          const std::string& theNewUsageHint) {
-    const auto it = fData.find(theInterface);
-    if (it != fData.end())
-      it->second.IncrementUsage();
-    else
-      fData.emplace(theInterface, DeprecationInfo(theNewUsageHint, theVersion));
+    // the first use's hint and version stay
+    const auto [it, added] = fData.try_emplace(theInterface, theNewUsageHint, theVersion);
+    if (!added) it->second.IncrementUsage();
     WARNING_TERSE("Outdated interface used: " + theInterface);
   }
 

@@ -6,18 +6,6 @@
 
 namespace utl {
 
-  namespace {
-
-    std::string
-    Digest(const std::ostringstream& text) {
-      const std::string bytes = text.str();
-      Md5Sum sum;
-      sum.AddDataRange(bytes.data(), bytes.data() + bytes.size());
-      return sum.GetHexDigest();
-    }
-
-  }  // namespace
-
   std::string
   Md5Signature(const TabulatedFunction& tf, const unsigned int precision) {
     std::ostringstream text;
@@ -25,7 +13,7 @@ namespace utl {
     text << "tf";
     for (auto it = tf.XBegin(); it != tf.XEnd(); ++it) text << *it << 'x';
     for (auto it = tf.YBegin(); it != tf.YEnd(); ++it) text << *it << 'y';
-    return Digest(text);
+    return Md5Sum(text.str()).GetHexDigest();
   }
 
   std::string
@@ -33,7 +21,7 @@ namespace utl {
     std::ostringstream text;
     text.precision(precision);
     text << d;
-    return Digest(text);
+    return Md5Sum(text.str()).GetHexDigest();
   }
 
 }  // namespace utl
