@@ -78,8 +78,7 @@ namespace utl {
   void
   TabularStream::CheckFirst() {
     if (fMakeNewRow) {
-      for (auto& column : fColumns) column.Push();
-      fCurrentColumn = fColumns.begin();
+      NextRow();
       fMakeNewRow = false;
     }
   }
@@ -91,10 +90,7 @@ namespace utl {
           "Table has no columns to take a value; "
           "give it a format first");
     // Str() consumes the open row too: the next cell starts a fresh row
-    if (fColumns.front().Empty()) {
-      for (auto& column : fColumns) column.Push();
-      fCurrentColumn = fColumns.begin();
-    }
+    if (fColumns.front().Empty()) NextRow();
     return *fCurrentColumn;
   }
 
