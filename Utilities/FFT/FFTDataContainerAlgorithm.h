@@ -9,6 +9,7 @@
 
 #include <utl/ErrorLogger.h>
 #include <utl/FFTDataContainer.h>
+#include <utl/TypeId.h>
 #include <utl/fftw++.h>
 
 #include <cmath>
@@ -19,45 +20,6 @@
 #include <vector>
 
 namespace utl {
-
-  // Type names as the compiler writes them, for the function field of the
-  // log lines.
-  namespace FFTSampleTypeName {
-
-    // "a<b<c> >": nested closing brackets stay apart
-    inline std::string
-    CloseArguments(const std::string& arguments) {
-      return arguments + (arguments.back() == '>' ? " >" : ">");
-    }
-
-    template <typename T>
-    struct Of;
-
-    template <>
-    struct Of<double> {
-      static std::string
-      Get() {
-        return "double";
-      }
-    };
-
-    template <>
-    struct Of<std::complex<double>> {
-      static std::string
-      Get() {
-        return "std::complex<double>";
-      }
-    };
-
-    template <size_t N, typename T>
-    struct Of<SVector<N, T>> {
-      static std::string
-      Get() {
-        return "utl::SVector<" + std::to_string(N) + "ul, " + CloseArguments(Of<T>::Get());
-      }
-    };
-
-  }  // namespace FFTSampleTypeName
 
   class FFTDataContainerAlgorithm {
   public:
@@ -73,12 +35,15 @@ namespace utl {
     template <template <typename> class C, typename T, class Combine>
     static bool Transform(C<T>& series, const std::string& function, Combine combine);
 
-    template <typename T, typename F>
+    // The function field of the log lines: the container's template
+    // arguments as the demangler writes them.
+    template <template <typename> class C, typename T, typename F>
     static const std::string&
     FunctionName() {
-      static const std::string name =
-          "HilbertTransform<utl::Trace, " + FFTSampleTypeName::Of<T>::Get() + ", " +
-          FFTSampleTypeName::CloseArguments(FFTSampleTypeName::Of<F>::Get());
+      static const std::string name = [] {
+        const std::string container = TypeId::GetObjectName<FFTDataContainer<C, T, F>>();
+        return "HilbertTransform" + container.substr(container.find('<'));
+      }();
       return name;
     }
   };
@@ -126,7 +91,7 @@ namespace utl {
   template <template <typename> class C, typename T, typename F>
   void
   FFTDataContainerAlgorithm::HilbertTransform(FFTDataContainer<C, T, F>& container) {
-    Transform(container.GetTimeSeries(), FunctionName<T, F>(),
+    Transform(container.GetTimeSeries(), FunctionName<C, T, F>(),
               [](double& sample, const double hilbert) { sample = hilbert; });
   }
 
@@ -135,7 +100,7 @@ namespace utl {
   template <template <typename> class C, typename T, typename F>
   void
   FFTDataContainerAlgorithm::HilbertEnvelope(FFTDataContainer<C, T, F>& container) {
-    Transform(container.GetTimeSeries(), FunctionName<T, F>(),
+    Transform(container.GetTimeSeries(), FunctionName<C, T, F>(),
               [](double& sample, const double hilbert) {
                 sample = std::sqrt(sample * sample + hilbert * hilbert);
               });
