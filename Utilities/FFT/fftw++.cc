@@ -2,8 +2,6 @@
 #include <utl/TovraException.h>
 #include <utl/fftw++.h>
 
-#include "internal/WisdomText.h"
-
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -15,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "internal/WisdomText.h"
 
 using namespace std;
 
@@ -219,14 +219,7 @@ namespace utl {
     Complex* scratch = nullptr;
     if (!in) in = scratch = FFTWComplex((fInDoubles + 1) / 2);
 
-    CheckAlign(in, "constructor input");
-    if (!out) {
-      out = in;
-      inplace = true;
-    } else {
-      CheckAlign(out, "constructor output");
-      inplace = out == in;
-    }
+    inplace = Place(in, out, "constructor input", "constructor output");
 
     plan = Plan(in, out);
     fInAlignment = AlignmentOf(in);
@@ -252,18 +245,22 @@ namespace utl {
            << endl;
   }
 
+  bool
+  fftw::Place(Complex* const in, Complex*& out, const char* const inName,
+              const char* const outName) {
+    CheckAlign(in, inName);
+    if (!out) {
+      out = in;
+      return true;
+    }
+    CheckAlign(out, outName);
+    return out == in;
+  }
+
   void
   fftw::Setout(Complex* const in, Complex*& out) {
-    CheckAlign(in, "input");
-    bool inPlaceCall = true;
-    if (!out)
-      out = in;
-    else {
-      CheckAlign(out, "output");
-      inPlaceCall = out == in;
-    }
     // A programming error, not a data error: the caller's code is wrong.
-    if (inPlaceCall != inplace) {
+    if (Place(in, out, "input", "output") != inplace) {
       cerr << "ERROR: fft constructor and call must be either both in place or out of place"
            << endl;
       exit(1);

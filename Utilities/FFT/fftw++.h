@@ -156,6 +156,9 @@ namespace utl {
     static std::ofstream ofWisdom;  // opened only by SaveWisdom, never by planning
 
   private:
+    // Checks the alignment of both arrays and points a null out at in;
+    // whether the transform is in place.
+    bool Place(Complex* in, Complex*& out, const char* inName, const char* outName);
     void Run(Complex* in, Complex* out);
     void RunOnAlignedCopies(Complex* in, Complex* out);
     void ShiftOrigin(Complex* in) const;
