@@ -1,14 +1,19 @@
 // Window statistics of a 4096-sample trace: TraceAlgorithm's Median (both its
 // paths) beside std::nth_element, and its Mean and RootMeanSquare over a
 // sliding window and over the whole trace beside std::accumulate, on the same
-// samples in one run, so that the ratios are what one reads.
+// samples in one run, so that the ratios are what one reads. Also the Sum of
+// a 10-slot window at the end of a time distribution of 10^6 slots beside the
+// same sum over a std::map entered by lower_bound.
 
 #include <benchmark/benchmark.h>
+#include <utl/TimeDistribution.h>
+#include <utl/TimeDistributionAlgorithm.h>
 #include <utl/Trace.h>
 #include <utl/TraceAlgorithm.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -191,6 +196,57 @@ namespace {
     state.SetItemsProcessed(state.iterations() * kSamples);
   }
   BENCHMARK(Ref_AccumulateWholeInt)->Name("Ref/AccumulateInt/4096")->Apply(Settings);
+
+  constexpr int kSlots = 1000000;
+  constexpr int kSlotWindow = 10;
+
+  // Every slot filled, the same values in both containers.
+  struct SlotData {
+    SlotData() {
+      std::mt19937_64 engine(12345);
+      std::exponential_distribution<double> weight(0.1);
+      for (int slot = 0; slot < kSlots; ++slot) {
+        const double w = weight(engine);
+        fDistribution.SetTime(slot, w);
+        fMap.emplace_hint(fMap.end(), slot, w);
+      }
+    }
+
+    utl::TimeDistribution<double> fDistribution{25};
+    std::map<int, double> fMap;
+  };
+
+  const SlotData&
+  GetSlotData() {
+    static const SlotData data;
+    return data;
+  }
+
+  void
+  Ours_TimeDistributionWindow(benchmark::State& state) {
+    const auto& td = GetSlotData().fDistribution;
+    for (auto _ : state)
+      benchmark::DoNotOptimize(
+          utl::TimeDistributionAlgorithm::Sum(td, kSlots - kSlotWindow, kSlots - 1));
+    state.SetItemsProcessed(state.iterations() * kSlotWindow);
+  }
+  BENCHMARK(Ours_TimeDistributionWindow)
+      ->Name("Ours/TimeDistributionWindow/10of1000000")
+      ->Apply(Settings);
+
+  void
+  Ref_MapLowerBoundWindow(benchmark::State& state) {
+    const auto& map = GetSlotData().fMap;
+    for (auto _ : state) {
+      double sum = 0;
+      for (auto it = map.lower_bound(kSlots - kSlotWindow); it != map.end() && it->first < kSlots;
+           ++it)
+        sum += it->second;
+      benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kSlotWindow);
+  }
+  BENCHMARK(Ref_MapLowerBoundWindow)->Name("Ref/MapLowerBoundWindow/10of1000000")->Apply(Settings);
 
 }  // namespace
 

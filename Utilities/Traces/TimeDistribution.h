@@ -156,6 +156,12 @@ namespace utl {
     SparseEnd() const {
       return SparseIterator(fData.end(), InternalMapFunctor());
     }
+    // The present slots from the first one not below slot, found by the
+    // map's own search.
+    SparseIterator
+    SparseLowerBound(const int slot) const {
+      return SparseIterator(fData.lower_bound(slot), InternalMapFunctor());
+    }
 
   private:
     int

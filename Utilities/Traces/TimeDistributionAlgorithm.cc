@@ -18,10 +18,10 @@ namespace utl {
     ForWindow(const TimeDistribution<T>& td, const int bin1, const int bin2, const F f) {
       const int rangeStart = max(min(bin1, bin2), td.GetStart());
       const int rangeStop = min(max(bin1, bin2), td.GetStop());
-      auto it = td.SparseBegin();
+      // Entered by the map's search, so that the cost is that of the window
+      // and not of the slots before it.
+      auto it = td.SparseLowerBound(rangeStart);
       const auto end = td.SparseEnd();
-      // the map's own order: the first slot not below rangeStart
-      while (it != end && get<0>(*it) < rangeStart) ++it;
       if (it == end || get<0>(*it) != rangeStart) return false;
       bool stopPresent = false;
       for (; it != end && get<0>(*it) <= rangeStop; ++it) {

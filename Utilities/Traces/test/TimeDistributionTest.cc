@@ -4,8 +4,13 @@
 #include <utl/TimeDistributionAlgorithm.h>
 #include <utl/TovraException.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -101,6 +106,13 @@ namespace {
     for (auto it = td.SparseBegin(); it != td.SparseEnd(); ++it)
       entries.emplace_back(std::get<0>(*it), std::get<1>(*it));
     EXPECT_EQ(entries, (vector<std::pair<int, int>>{{-1, 9}, {1, 4}, {4, 3}, {8, 8}}));
+    const struct {
+      int slot;
+      int first;
+    } lowerBounds[] = {{-5, -1}, {-1, -1}, {0, 1}, {2, 4}, {8, 8}};
+    for (const auto& b : lowerBounds)
+      EXPECT_EQ(std::get<0>(*td.SparseLowerBound(b.slot)), b.first) << b.slot;
+    EXPECT_TRUE(td.SparseLowerBound(9) == td.SparseEnd());
 
     td.Clear();
     EXPECT_EQ(Text(td), "TDI[25]{}");
@@ -179,6 +191,93 @@ namespace {
     EXPECT_EQ(TDA::Mean(extremes, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
               2 / 4294967296.)
         << "the window length does not overflow";
+  }
+
+  // The window statistics as the rules state them: slot by slot from the
+  // clipped start to the clipped stop, an absent slot adding 0.
+  struct Reference {
+    double fSum = 0;
+    double fMoment = 0;
+    double fSquares = 0;
+    double fLength = 0;
+    bool fValid = false;
+  };
+
+  template <typename T>
+  Reference
+  BruteForce(const TimeDistribution<T>& td, const int bin1, const int bin2) {
+    std::set<int> present;
+    for (auto it = td.SparseBegin(); it != td.SparseEnd(); ++it) present.insert(std::get<0>(*it));
+    Reference r;
+    r.fLength = double(std::llabs(std::int64_t(bin2) - bin1)) + 1;
+    const int start = std::max(std::min(bin1, bin2), td.GetStart());
+    const int stop = std::min(std::max(bin1, bin2), td.GetStop());
+    r.fValid = present.count(start) && present.count(stop);
+    if (r.fValid)
+      for (std::int64_t slot = start; slot <= stop; ++slot) {
+        const double v = td.At(int(slot));
+        r.fSum += v;
+        r.fMoment += double(slot) * v;
+        r.fSquares += v * v;
+      }
+    return r;
+  }
+
+  bool
+  SameBits(const double a, const double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  }
+
+  template <typename T>
+  void
+  CheckAgainstBruteForce(const TimeDistribution<T>& td, const char* const name) {
+    vector<int> bins = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    for (int bin = -12; bin <= 25; ++bin) bins.push_back(bin);
+    for (const int bin1 : bins)
+      for (const int bin2 : bins) {
+        const auto r = BruteForce(td, bin1, bin2);
+        const double mean = r.fValid ? r.fSum / r.fLength : 0;
+        const double spread = r.fValid ? std::sqrt(r.fSquares / r.fLength - mean * mean) : 0;
+        const auto [meanOfPair, spreadOfPair] = TDA::MeanRMS(td, bin1, bin2);
+        const struct {
+          const char* function;
+          double value;
+          double expected;
+        } cases[] = {
+            {"Sum", TDA::Sum(td, bin1, bin2), r.fValid ? r.fSum : 0},
+            {"Mean", TDA::Mean(td, bin1, bin2), r.fSum / r.fLength},
+            {"Centroid", TDA::Centroid(td, bin1, bin2), r.fValid ? r.fMoment / r.fSum : 0},
+            {"RMS", TDA::RMS(td, bin1, bin2), spread},
+            {"mean of MeanRMS", meanOfPair, mean},
+            {"spread of MeanRMS", spreadOfPair, spread},
+        };
+        for (const auto& c : cases)
+          EXPECT_TRUE(SameBits(c.value, c.expected))
+              << name << ' ' << c.function << '(' << bin1 << ", " << bin2 << ") = " << c.value
+              << ", expected " << c.expected;
+      }
+  }
+
+  TEST_F(TimeDistributionTest, WindowStatisticsEqualASlotBySlotReference) {
+    // Gaps between the slots, a present slot holding 0, and values whose
+    // sums depend on the order of summation, so that every window is
+    // compared bit for bit: windows starting or stopping in gaps, before the
+    // first or after the last slot, reversed, and those without any slot.
+    const auto sparse = Make<double>({{-7, 1e16},
+                                      {-3, 1},
+                                      {0, -1e16},
+                                      {1, 3.5},
+                                      {2, 0.1},
+                                      {6, -2.25},
+                                      {7, 1e-3},
+                                      {12, 0},
+                                      {20, 7}});
+    CheckAgainstBruteForce(sparse, "double");
+    const auto counts = Make<int>(
+        {{-7, 1 << 30}, {-3, 1}, {0, -(1 << 30)}, {1, 3}, {6, 1 << 29}, {7, -5}, {12, 0}, {20, 1}});
+    CheckAgainstBruteForce(counts, "int");
+    CheckAgainstBruteForce(Make<double>({{4, 2.5}}), "one slot");
+    CheckAgainstBruteForce(TimeDistribution<int>(25), "empty");
   }
 
 }  // namespace
