@@ -1,14 +1,19 @@
 // Linear table lookup: TabulatedFunction::Y against a hand-written binary
 // search and interpolation on the same 1000-point table and the same random
-// abscissae, in one run, so that the ratio of the two is what one reads.
+// abscissae, in one run, so that the ratio of the two is what one reads. Also
+// building a complex table from 20 000 unsorted points against std::stable_sort
+// of the (x, value) pairs and their copy into two vectors.
 
+#include <utl/ComplexLgAmpPhase.h>
 #include <utl/TabulatedFunction.h>
+#include <utl/TabulatedFunctionComplexLgAmpPhase.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "Fastest.h"
@@ -124,6 +129,73 @@ namespace {
     state.SetItemsProcessed(state.iterations() * kQueries);
   }
   BENCHMARK(Ref_UpperBoundLerpSweep)->Name("Ref/UpperBoundLerpSweep/1000")->Apply(Settings);
+
+
+  constexpr int kUnsortedPoints = 20000;
+
+  struct UnsortedData {
+    UnsortedData()
+    {
+      std::mt19937_64 engine(12345);
+      std::uniform_real_distribution<double> where(0, 1e6);
+      std::normal_distribution<double> value(0, 1);
+      for (int i = 0; i < kUnsortedPoints; ++i) {
+        fX.push_back(where(engine));
+        fY.emplace_back(value(engine), value(engine));
+      }
+    }
+
+    std::vector<double> fX;
+    std::vector<utl::ComplexLgAmpPhase> fY;
+  };
+
+
+  const UnsortedData&
+  GetUnsortedData()
+  {
+    static const UnsortedData data;
+    return data;
+  }
+
+
+  void
+  Ours_ComplexTableUnsorted(benchmark::State& state)
+  {
+    const auto& data = GetUnsortedData();
+    for (auto _ : state) {
+      const utl::TabulatedFunctionComplexLgAmpPhase table(data.fX, data.fY, 0.001);
+      benchmark::DoNotOptimize(table.XFront());
+    }
+    state.SetItemsProcessed(state.iterations() * kUnsortedPoints);
+  }
+  BENCHMARK(Ours_ComplexTableUnsorted)->Name("Ours/ComplexTableUnsorted/20000")->Apply(Settings);
+
+
+  void
+  Ref_StableSortPairs(benchmark::State& state)
+  {
+    const auto& data = GetUnsortedData();
+    for (auto _ : state) {
+      std::vector<std::pair<double, utl::ComplexLgAmpPhase>> points;
+      points.reserve(kUnsortedPoints);
+      for (int i = 0; i < kUnsortedPoints; ++i)
+        points.emplace_back(data.fX[i], data.fY[i]);
+      std::stable_sort(points.begin(), points.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+      std::vector<double> x;
+      std::vector<utl::ComplexLgAmpPhase> y;
+      x.reserve(kUnsortedPoints);
+      y.reserve(kUnsortedPoints);
+      for (const auto& p : points) {
+        x.push_back(p.first);
+        y.push_back(p.second);
+      }
+      benchmark::DoNotOptimize(x.data());
+      benchmark::DoNotOptimize(y.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kUnsortedPoints);
+  }
+  BENCHMARK(Ref_StableSortPairs)->Name("Ref/StableSortPairs/20000")->Apply(Settings);
 
 }
 

@@ -271,34 +271,6 @@ namespace utl {
   }
 
 
-  vector<size_t>
-  TabulatedFunction::SortOrder(const Array& x)
-  {
-    // NaN sorts last, so that the comparison stays a strict weak ordering
-    // whatever the input holds.
-    const auto less = [](const double a, const double b)
-      { return a < b || (!isnan(a) && isnan(b)); };
-    if (is_sorted(x.begin(), x.end(), less))
-      return {};
-    vector<size_t> order(x.size());
-    iota(order.begin(), order.end(), size_t(0));
-    stable_sort(order.begin(), order.end(),
-                [&x, &less](const size_t a, const size_t b) { return less(x[a], x[b]); });
-    return order;
-  }
-
-
-  void
-  TabulatedFunction::Permute(Array& a, const vector<size_t>& order)
-  {
-    Array permuted;
-    permuted.reserve(a.size());
-    for (const auto i : order)
-      permuted.push_back(a[i]);
-    a.swap(permuted);
-  }
-
-
   double
   TabulatedFunction::Y(const double x)
     const

@@ -114,11 +114,6 @@ namespace utl {
     std::size_t FindXIndex(double x) const;
     std::size_t FindYIndex(double y) const;
 
-    // The order that sorts x ascending, stably; empty when x is sorted already.
-    static std::vector<std::size_t> SortOrder(const Array& x);
-    // Rearranges a so that a[i] becomes the old a[order[i]].
-    static void Permute(Array& a, const std::vector<std::size_t>& order);
-
     // Hooks for derived tables that keep further arrays in step with the
     // points, so that such a table stays consistent also when it is changed
     // through a TabulatedFunction reference. Each is called after the base

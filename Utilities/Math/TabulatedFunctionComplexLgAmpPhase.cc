@@ -8,7 +8,6 @@
 #include <cmath>
 #include <numeric>
 #include <sstream>
-#include <utility>
 
 #include "internal/TableLookup.h"
 
@@ -69,19 +68,10 @@ namespace utl {
       LogAndThrow<OutOfBoundException>("Size of x and y arrays are different.");
     fX = xValues;
     fY = yValues;
-    const size_t n = fX.size();
-    bool sorted = true;
-    for (size_t i = 1; i < n && sorted; ++i) sorted = !(fX[i - 1] > fX[i]);
-    if (sorted) return;
-    // Selection sort: the first strictly smallest x of the rest goes to i.
-    for (size_t i = 0; i + 1 < n; ++i) {
-      size_t smallest = i;
-      for (size_t j = i + 1; j < n; ++j)
-        if (fX[j] < fX[smallest]) smallest = j;
-      if (smallest != i) {
-        swap(fX[i], fX[smallest]);
-        swap(fY[i], fY[smallest]);
-      }
+    const auto order = SortOrder(fX);
+    if (!order.empty()) {
+      Permute(fX, order);
+      Permute(fY, order);
     }
   }
 

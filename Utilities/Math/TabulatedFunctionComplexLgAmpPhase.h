@@ -171,7 +171,7 @@ namespace utl {
     void Pow(double power);
 
   protected:
-    // Replaces the content and sorts it by x.
+    // Replaces the content and sorts it by x (stable for equal x).
     void FillTable(const Array& xValues, const ArrayComplex& yValues);
 
     double fBoundaryTolerance = 0.001;

@@ -3,7 +3,10 @@
 #include <utl/LogAndThrow.h>
 #include <utl/TovraException.h>
 
+#include "internal/TableLookup.h"
+
 using namespace std;
+using namespace utl::tablelookup;
 
 namespace utl {
 

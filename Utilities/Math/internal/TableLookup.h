@@ -2,9 +2,9 @@
 #define _utl_TableLookup_h_
 
 // The lookup pieces that the real and the complex tabulated functions share,
-// so that both search, clamp, refuse duplicates and word their range failure
-// alike: abscissae in a std::vector<double>, ascending as far as the searches
-// are concerned. Nothing here logs or throws; the callers do.
+// so that both sort, search, clamp, refuse duplicates and word their range
+// failure alike: abscissae in a std::vector<double>, ascending as far as the
+// searches are concerned. Nothing here logs or throws; the callers do.
 
 #include <algorithm>
 #include <bit>
@@ -71,6 +71,20 @@ namespace utl::tablelookup {
 
   // The text of an x outside a non-empty table, with the table's ends.
   std::string OutOfRangeMessage(const std::vector<double>& a, double x);
+
+  // The order that sorts x ascending, stably (equal abscissae keep their
+  // order, NaN goes last); empty when x is sorted already.
+  std::vector<std::size_t> SortOrder(const std::vector<double>& x);
+
+  // Rearranges a so that a[i] becomes the old a[order[i]].
+  template <typename T>
+  void
+  Permute(std::vector<T>& a, const std::vector<std::size_t>& order) {
+    std::vector<T> permuted;
+    permuted.reserve(a.size());
+    for (const auto i : order) permuted.push_back(a[i]);
+    a.swap(permuted);
+  }
 
 }  // namespace utl::tablelookup
 

@@ -1,6 +1,7 @@
 #include <LogCaptureTest.h>
 #include <gtest/gtest.h>
 #include <utl/ComplexLgAmpPhase.h>
+#include <utl/TabulatedFunction.h>
 #include <utl/TabulatedFunctionComplexLgAmpPhase.h>
 #include <utl/TovraException.h>
 
@@ -82,9 +83,8 @@ namespace {
     EXPECT_EQ(Xs(sorted), (vector<double>{1, 2, 3}));
     EXPECT_EQ(Ys(sorted), (vector<C>{C(1, 10), C(2, 20), C(3, 30)}));
     EXPECT_EQ(sorted.GetBoundaryTolerance(), 0.001);
-    // The selection sort swaps the first 2 to the back, past the second one.
     const Table equalX({2, 2, 1}, {C(0, 1), C(0, 2), C(0, 3)}, 0.01);
-    EXPECT_EQ(Ys(equalX), (vector<C>{C(0, 3), C(0, 2), C(0, 1)}));
+    EXPECT_EQ(Ys(equalX), (vector<C>{C(0, 3), C(0, 1), C(0, 2)})) << "equal x keep their order";
     EXPECT_EQ(equalX.GetBoundaryTolerance(), 0.01);
     EXPECT_EQ(sorted.SumX(), 6);
     EXPECT_EQ(sorted.XFront(), 1);
@@ -143,6 +143,40 @@ namespace {
     EXPECT_NE(copy, table);
     copy.Clear();
     EXPECT_EQ(copy.GetNPoints(), 0u);
+  }
+
+  TEST_F(TabulatedFunctionComplexLgAmpPhaseTest, SortsUnsortedPointsAsTheRealTablesDo) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+      const char* name;
+      vector<double> x;
+      vector<int> order;  // the input index of each sorted point
+    } cases[] = {
+        {"equal x keep their order", {2, 1, 2, 1, 0}, {4, 1, 3, 0, 2}},
+        {"three equal after a smaller one", {1, 0, 1, -1, 1}, {3, 1, 0, 2, 4}},
+        {"descending", {3, 2, 1}, {2, 1, 0}},
+        {"NaN goes last", {nan, 1, nan, 0}, {3, 1, 0, 2}},
+        {"already sorted", {0, 1, 1}, {0, 1, 2}},
+    };
+    for (const auto& c : cases) {
+      vector<C> values;
+      vector<double> indices;
+      for (size_t i = 0; i < c.x.size(); ++i) {
+        values.emplace_back(double(i), -double(i));
+        indices.push_back(i);
+      }
+      const Table table(c.x, values);
+      vector<C> expected;
+      for (const int i : c.order) expected.push_back(values[i]);
+      EXPECT_EQ(Ys(table), expected) << c.name;
+
+      const TabulatedFunction real(c.x, indices, 1, 0.001);
+      ASSERT_EQ(real.GetNPoints(), table.GetNPoints()) << c.name;
+      for (unsigned int i = 0; i < table.GetNPoints(); ++i) {
+        EXPECT_EQ(table[i].Y().GetLgAmplitude(), real.GetY(i)) << c.name << ", point " << i;
+        EXPECT_EQ(std::isnan(table.GetX(i)), std::isnan(real.GetX(i))) << c.name;
+      }
+    }
   }
 
   TEST_F(TabulatedFunctionComplexLgAmpPhaseTest, InterpolatesBothComponentsLinearly) {
