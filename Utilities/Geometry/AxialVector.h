@@ -34,6 +34,10 @@ namespace utl {
     double GetMag() const { return fVector.mag(); }
     double GetMag2() const { return fVector.mag2(); }
 
+    // as BasicVector's, but yielding the AxialVector itself
+    AxialVector& operator*=(const double a) { BasicVector::operator*=(a); return *this; }
+    AxialVector& operator/=(const double a) { BasicVector::operator/=(a); return *this; }
+
   private:
     AxialVector(const HepGeom::Normal3D<double>& theVector, const CoordinateSystemPtr& theCoordinateSystem)
       : BasicVector(theVector, theCoordinateSystem) { }

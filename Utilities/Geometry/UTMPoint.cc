@@ -40,6 +40,23 @@ namespace utl {
       return 1 - e2 / 4 - 3 * e4 / 64 - 5 * e6 / 256 - 175 * e8 / 16384;
     }
 
+    // The longitude taken into (-pi, pi] by whole turns (remainder is exact), so
+    // that one beyond the antimeridian gets the zone and projection of the
+    // meridian it names. -pi itself stays, the western edge of zone 1, as pi
+    // stays the eastern edge of zone 60.
+    double
+    LongitudeInRange(const double lambda) {
+      if (!isfinite(lambda)) {
+        ostringstream msg;
+        msg << "Longitude " << lambda / kOneDegree
+            << " deg is not a finite number. Cannot calculate zone.";
+        LogAndThrow<UTMPoint::UTMZoneException>(msg.str());
+      }
+      if (-kPi <= lambda && lambda <= kPi) return lambda;
+      const double inRange = remainder(lambda, kTwoPi);
+      return inRange == -kPi ? kPi : inRange;
+    }
+
   }  // namespace
 
   UTMPoint::UTMPoint(const double northing, const double easting, const double height,
@@ -150,7 +167,8 @@ namespace utl {
   }
 
   void
-  UTMPoint::SetFromLatitudeLongitude(const double phi, const double lambda) {
+  UTMPoint::SetFromLatitudeLongitude(const double phi, const double theLongitude) {
+    const double lambda = LongitudeInRange(theLongitude);
     fZone = ZoneFromLatitudeLongitude(phi, lambda);
     fBand = BandFromLatitude(phi);
 

@@ -57,7 +57,9 @@ namespace utl {
     UTMPoint(const Point& point, const ReferenceEllipsoid& ellipsoid);
     UTMPoint(const Point& point, const ReferenceEllipsoid::EllipsoidID ellipsoid);
 
-    // geodetic latitude and longitude in radians
+    // geodetic latitude and longitude in radians; a longitude beyond the
+    // antimeridian counts as its value in (-pi, pi], a non-finite one throws
+    // UTMZoneException
     UTMPoint(const double latitude, const double longitude, const double height,
              const ReferenceEllipsoid& ellipsoid);
     UTMPoint(const double latitude, const double longitude, const double height,

@@ -28,6 +28,10 @@ namespace utl {
     double GetMag() const { return fVector.mag(); }
     double GetMag2() const { return fVector.mag2(); }
 
+    // as BasicVector's, but yielding the Vector itself
+    Vector& operator*=(const double a) { BasicVector::operator*=(a); return *this; }
+    Vector& operator/=(const double a) { BasicVector::operator/=(a); return *this; }
+
     // in this vector's system
     Vector operator-() const { return Vector(-fVector, fCoordinateSystem); }
     // v is converted in place into this system first

@@ -92,6 +92,18 @@ namespace utl {
   }
 
 
+  TabulatedFunction::TabulatedFunction(TabulatedFunction&& tf) noexcept :
+    fX(std::move(tf.fX)),
+    fY(std::move(tf.fY)),
+    fInterpolationOrder(tf.fInterpolationOrder),
+    fBoundaryTolerance(tf.fBoundaryTolerance)
+  {
+    tf.fX.clear();
+    tf.fY.clear();
+    tf.PointsCleared();
+  }
+
+
   TabulatedFunction&
   TabulatedFunction::operator=(const TabulatedFunction& tf)
   {

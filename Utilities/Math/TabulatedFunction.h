@@ -33,7 +33,9 @@ namespace utl {
     TabulatedFunction(const std::vector<double>& x, const std::vector<double>& y,
                       unsigned int interpolationOrder = 1, double boundaryTolerance = 0.001);
     TabulatedFunction(const TabulatedFunction&) = default;
-    TabulatedFunction(TabulatedFunction&&) = default;
+    // Leaves tf empty, also the data of a derived table, which stays behind
+    // when only the TabulatedFunction part of it is moved.
+    TabulatedFunction(TabulatedFunction&& tf) noexcept;
     TabulatedFunction& operator=(const TabulatedFunction& tf);
     TabulatedFunction& operator=(TabulatedFunction&& tf);
     // Virtual because derived tables keep data of their own per point.

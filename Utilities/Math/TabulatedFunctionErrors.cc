@@ -28,6 +28,16 @@ namespace utl {
   }
 
 
+  TabulatedFunctionErrors::TabulatedFunctionErrors(TabulatedFunctionErrors&& tf) noexcept :
+    TabulatedFunction(tf.fInterpolationOrder, tf.fBoundaryTolerance)
+  {
+    fX.swap(tf.fX);
+    fXErr.swap(tf.fXErr);
+    fY.swap(tf.fY);
+    fYErr.swap(tf.fYErr);
+  }
+
+
   void
   TabulatedFunctionErrors::PushBack(const double x, const double xErr, const double y,
                                     const double yErr)

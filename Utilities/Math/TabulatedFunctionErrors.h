@@ -5,8 +5,9 @@
 // curves. The four arrays stay in step and are sorted together; interpolation
 // and the x/y accessors are the base class's and ignore the errors. Changed
 // through a TabulatedFunction reference (PushBack, Insert, Clear, assignment
-// from a plain table, Swap) the table stays in step, a point without known
-// errors getting errors 0. Own PushBack and Insert do no order checks.
+// from a plain table, Swap, a move out of it) the table stays in step, a point
+// without known errors getting errors 0. Own PushBack and Insert do no order
+// checks.
 
 #include <utl/TabulatedFunction.h>
 #include <utl/TabulatedFunctionErrorsIterators.h>
@@ -29,7 +30,8 @@ namespace utl {
                             unsigned int interpolationOrder = 1,
                             double boundaryTolerance = 0.001);
     TabulatedFunctionErrors(const TabulatedFunctionErrors&) = default;
-    TabulatedFunctionErrors(TabulatedFunctionErrors&&) = default;
+    // Not through the base's move, which would empty tf's errors first.
+    TabulatedFunctionErrors(TabulatedFunctionErrors&& tf) noexcept;
     // The base assignment carries the errors over through its hook.
     TabulatedFunctionErrors& operator=(const TabulatedFunctionErrors& tf)
     { TabulatedFunction::operator=(tf); return *this; }

@@ -1,8 +1,6 @@
 #include <utl/ErrorLogger.h>
-#include <utl/LogAndThrow.h>
 #include <utl/MultiObject_imp.h>
 #include <utl/MultiTrace.h>
-#include <utl/TovraException.h>
 
 #include <new>
 #include <sstream>
@@ -14,18 +12,7 @@ namespace utl {
 
   template <typename T>
   void
-  MultiTrace<T>::CheckLabel(const int label) {
-    if (label < 0) {
-      std::ostringstream msg;
-      msg << "Refusing to add a trace under the negative label " << label << ".";
-      LogAndThrow<OutOfBoundException>(msg.str(), "AddTrace");
-    }
-  }
-
-  template <typename T>
-  void
   MultiTrace<T>::AddTrace(const int size, const double binSize, const int label) {
-    CheckLabel(label);
     if (size < 0) {
       std::ostringstream msg;
       msg << "Cannot make a trace of " << size << " samples.";
@@ -38,7 +25,6 @@ namespace utl {
   template <typename T>
   void
   MultiTrace<T>::AddTrace(const Trace<T>& trace, const int label) {
-    CheckLabel(label);
     this->AddObject(trace, label);
   }
 

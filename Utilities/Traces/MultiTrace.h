@@ -2,11 +2,11 @@
 #define _utl_MultiTrace_h_
 
 // The traces of one kind of a detector channel (say, one per gain), each under
-// a label of 0 or above, owned and deep-copied, iterated in ascending label
+// an int label of any sign, owned and deep-copied, iterated in ascending label
 // order as LabeledTrace views. A missing label in GetTrace throws
 // NonExistentComponentException; adding under a used label replaces the
-// trace; a negative label is refused with OutOfBoundException and a negative
-// size with std::bad_alloc, both before anything changes.
+// trace; a negative size is refused with std::bad_alloc before anything
+// changes.
 
 #include <utl/MultiObject.h>
 #include <utl/Trace.h>
@@ -52,9 +52,6 @@ namespace utl {
     RemoveTrace(const int label) {
       this->RemoveObject(label);
     }
-
-  private:
-    static void CheckLabel(int label);
   };
 
 }  // namespace utl

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "GeometryTestHelpers.h"
 
@@ -294,4 +296,26 @@ TEST(BasicVector, ScalingAndNormalizingActOnTheStoredComponents)
   v.Normalize();
   EXPECT_EQ(v.GetY(root), 0.6);
   EXPECT_EQ(v.GetZ(root), 0.8);
+}
+
+
+TEST(BasicVector, CompoundScalingOfVectorsYieldsTheObjectAsItsOwnKind)
+{
+  static_assert(std::is_same_v<decltype(std::declval<Vector&>() *= 2), Vector&>);
+  static_assert(std::is_same_v<decltype(std::declval<Vector&>() /= 2), Vector&>);
+  static_assert(std::is_same_v<decltype(std::declval<AxialVector&>() *= 2), AxialVector&>);
+  static_assert(std::is_same_v<decltype(std::declval<AxialVector&>() /= 2), AxialVector&>);
+
+  const CoordinateSystemPtr root = Root();
+  const Vector w(0, 0, 1, root);
+  Vector v(1, 2, 3, root);
+  EXPECT_EQ(&(v *= 1), &v);
+  EXPECT_EQ((v *= 2) + w, Vector(2, 4, 7, root));
+  EXPECT_EQ((v /= 4) - w, Vector(0.5, 1, 0.5, root));
+  EXPECT_EQ(v, Vector(0.5, 1, 1.5, root));
+
+  AxialVector a(0, 0, 2, root);
+  EXPECT_EQ(&(a /= 1), &a);
+  EXPECT_EQ((a *= 3) * w, 6);
+  EXPECT_EQ((a /= 4) * w, 1.5);
 }

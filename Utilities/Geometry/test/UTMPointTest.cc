@@ -9,6 +9,7 @@
 #include <boost/tuple/tuple_io.hpp>
 #include <cmath>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -132,9 +133,55 @@ TEST(UTMPoint, ZoneEdges) {
     const UTMPoint p(c.fLat * kDeg, c.fLong * kDeg, 0, WGS84());
     EXPECT_EQ(p.GetZone(), c.fZone) << c.fLat << ", " << c.fLong;
   }
-  // pi rounds into zone 60; beyond it the zone is not checked by the conversion
+  // pi rounds into zone 60; just beyond it lies zone 1
   EXPECT_EQ(UTMPoint(0, kPi, 0, WGS84()).GetZone(), 60);
-  EXPECT_EQ(UTMPoint(0, kPi + 0.01, 0, WGS84()).GetZone(), 61);
+  EXPECT_EQ(UTMPoint(0, kPi + 0.01, 0, WGS84()).GetZone(), 1);
+}
+
+TEST(UTMPoint, LongitudesBeyondTheAntimeridianGiveWhatTheirValueInRangeGives) {
+  struct {
+    double fLat, fLong, fInRange;  // degrees
+    int fZone;
+  } const cases[] = {
+      {0, 190, -170, 2},  {0, -190, 170, 59},    {0, 540, 180, 60},
+      {0, -540, 180, 60}, {0, 360, 0, 31},       {-35.2, 290.7, -69.3, 19},
+      {45, 3645, 45, 38}, {-0.5, -537, -177, 1}, {60, 365, 5, 32},  // Norway
+      {78, 370, 10, 33},                                            // Svalbard
+      {78, -320, 40, 37},                                           // Svalbard
+  };
+  for (const auto& c : cases) {
+    const UTMPoint p(c.fLat * kDeg, c.fLong * kDeg, 7, WGS84());
+    const UTMPoint inRange(c.fLat * kDeg, c.fInRange * kDeg, 7, WGS84());
+    EXPECT_EQ(p.GetZone(), c.fZone) << c.fLong;
+    EXPECT_EQ(p.GetZone(), inRange.GetZone()) << c.fLong;
+    EXPECT_EQ(p.GetBand(), inRange.GetBand()) << c.fLong;
+    // the two longitudes differ by the rounding of whole turns only
+    EXPECT_NEAR(p.GetEasting(), inRange.GetEasting(), 1e-6) << c.fLong;
+    EXPECT_NEAR(p.GetNorthing(), inRange.GetNorthing(), 1e-6) << c.fLong;
+    const auto llh = p.GetGeodeticCoordinates();
+    const auto expected = inRange.GetGeodeticCoordinates();
+    EXPECT_NEAR(llh.get<0>(), expected.get<0>(), 1e-13) << c.fLong;
+    EXPECT_NEAR(llh.get<1>(), expected.get<1>(), 1e-13) << c.fLong;
+    EXPECT_EQ(llh.get<2>(), 7) << c.fLong;
+    // and the zone it made is one the library accepts
+    const UTMPoint again(p.GetNorthing(), p.GetEasting(), 7, p.GetZone(), p.GetBand(), WGS84());
+    EXPECT_EQ(again, p) << c.fLong;
+  }
+}
+
+TEST(UTMPoint, RefusesALongitudeThatIsNotFinite) {
+  const struct {
+    double fLong;
+    const char* fText;
+  } cases[] = {
+      {std::numeric_limits<double>::quiet_NaN(), "nan"},
+      {std::numeric_limits<double>::infinity(), "inf"},
+      {-std::numeric_limits<double>::infinity(), "-inf"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MessageOf<UTMPoint::UTMZoneException>([&] { UTMPoint(0.5, c.fLong, 0, WGS84()); }),
+              std::string("Longitude ") + c.fText +
+                  " deg is not a finite number. Cannot calculate zone.");
 }
 
 TEST(UTMPoint, BandEdges) {

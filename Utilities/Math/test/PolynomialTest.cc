@@ -1,7 +1,10 @@
 #include <utl/Polynomial.h>
+#include <utl/ReadStream.h>
 #include <utl/TovraException.h>
 
 #include <gtest/gtest.h>
+
+#include <ComparisonConcepts.h>
 
 #include <sstream>
 #include <vector>
@@ -50,6 +53,16 @@ namespace {
     EXPECT_TRUE(Polynomial({ 0, 1e-300 }));
     EXPECT_FALSE(Polynomial({ 0, 1e-300 }).IsZero());
     EXPECT_TRUE(!Polynomial({ 0, 0, 0 }));
+  }
+
+
+  TEST(Polynomial, DoesNotCompareThroughItsTruthValue)
+  {
+    // {1, 2, 3} and {7, 8} both test true: through the conversion they compared equal
+    static_assert(NoComparisonCompiles<Polynomial, Polynomial>);
+    static_assert(NoComparisonCompiles<Polynomial, ReadStream>);
+    const Polynomial p({ 1, 2, 3 });
+    EXPECT_TRUE(p && Polynomial({ 7, 8 }));
   }
 
 

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -241,6 +242,82 @@ namespace {
       auto tf = Table(start);
       c.fChange(tf);
       EXPECT_EQ(Of(tf), c.fExpected) << c.fName;
+    }
+  }
+
+
+  // A table moved from, also through its plain part only (into a container of
+  // plain tables), stays a table: its four arrays of one length, usable again.
+  TEST_F(TabulatedFunctionErrorsTest, MovedFromTableKeepsItsArraysInStep)
+  {
+    // so that containers still move tables when they grow
+    static_assert(std::is_nothrow_move_constructible_v<TabulatedFunction>);
+    static_assert(std::is_nothrow_move_constructible_v<TabulatedFunctionErrors>);
+
+    const Columns start = { { 1, 2, 3 }, { 0.1, 0.2, 0.3 }, { 10, 20, 30 }, { 1, 2, 3 } };
+    struct Case {
+      const char* fName;
+      // moves tf away and returns the four arrays of the table that received it
+      Columns (*fMove)(TabulatedFunctionErrors& tf);
+      bool fReceiverKeepsErrors;
+    };
+    const Case cases[] = {
+      { "move construction of a plain table",
+        [](TabulatedFunctionErrors& tf) {
+          vector<TabulatedFunction> plain;
+          plain.push_back(std::move(tf));
+          const TabulatedFunction& t = plain.front();
+          return Columns{ { t.XBegin(), t.XEnd() }, {}, { t.YBegin(), t.YEnd() }, {} };
+        },
+        false },
+      { "move assignment of a plain table",
+        [](TabulatedFunctionErrors& tf) {
+          vector<TabulatedFunction> plain(1);
+          plain.front() = std::move(tf);
+          const TabulatedFunction& t = plain.front();
+          return Columns{ { t.XBegin(), t.XEnd() }, {}, { t.YBegin(), t.YEnd() }, {} };
+        },
+        false },
+      { "move construction",
+        [](TabulatedFunctionErrors& tf) {
+          const TabulatedFunctionErrors other(std::move(tf));
+          return Of(other);
+        },
+        true },
+      { "move assignment",
+        [](TabulatedFunctionErrors& tf) {
+          auto other = Table({ { 4 }, { 0.4 }, { 40 }, { 4 } });
+          other = std::move(tf);
+          return Of(other);
+        },
+        true },
+    };
+    for (const auto& c : cases) {
+      auto tf = Table(start);
+      Columns expected = start;
+      if (!c.fReceiverKeepsErrors) {
+        expected.fXErr.clear();
+        expected.fYErr.clear();
+      }
+      EXPECT_EQ(c.fMove(tf), expected) << c.fName;
+
+      const Columns moved = Of(tf);
+      EXPECT_EQ(moved.fXErr.size(), moved.fX.size()) << c.fName << ": " << moved;
+      EXPECT_EQ(moved.fY.size(), moved.fX.size()) << c.fName << ": " << moved;
+      EXPECT_EQ(moved.fYErr.size(), moved.fX.size()) << c.fName << ": " << moved;
+
+      const Columns pushed = { { 5 }, { 0.5 }, { 50 }, { 5 } };
+      tf.PushBack(5, 0.5, 50, 5);
+      EXPECT_EQ(Of(tf), pushed) << c.fName << ", pushed onto what was left";
+      tf.Clear();
+      tf.PushBack(5, 0.5, 50, 5);
+      EXPECT_EQ(Of(tf), pushed) << c.fName;
+      ASSERT_EQ(Of(tf).fXErr.size(), 1u) << c.fName << ": the walk below would leave the arrays";
+      vector<double> seen;
+      for (auto it = tf.Begin(); it != tf.End(); ++it)
+        for (const double v : { it->X(), it->XErr(), it->Y(), it->YErr() })
+          seen.push_back(v);
+      EXPECT_EQ(seen, (vector<double>{ 5, 0.5, 50, 5 })) << c.fName;
     }
   }
 

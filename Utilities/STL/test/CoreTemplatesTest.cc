@@ -1,4 +1,5 @@
 #include <utl/ConsecutiveEnumFactory.h>
+#include <utl/ReadStream.h>
 #include <utl/Singleton.h>
 #include <utl/ShadowPtr.h>
 #include <utl/StringCompare.h>
@@ -7,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ComparisonConcepts.h>
+
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -126,6 +130,37 @@ TEST(ShadowPtr, InitializedStartsOwningADefaultObject)
   EXPECT_TRUE(p->empty());
   InitializedShadowPtr<std::vector<double>> copy(p);
   EXPECT_NE(copy.Get(), p.Get());
+}
+
+
+TEST(SafeBoolCast, TestsInConditionsButComparesOnlyThroughOwnOperators)
+{
+  // Through the conversion, any two readers with a good stream compared equal.
+  static_assert(NoComparisonCompiles<ReadStream, ReadStream>);
+  static_assert(NoComparisonCompiles<ReadStream, ShadowPtr<int>>);
+  static_assert(NoComparisonCompiles<ShadowPtr<int>, ShadowPtr<double>>);
+  static_assert(NoComparisonCompiles<ShadowPtr<int>, InitializedShadowPtr<double>>);
+  // the owner pointer's own, also with the operands reversed
+  static_assert(AllComparisonsCompile<ShadowPtr<int>, ShadowPtr<int>>);
+  static_assert(AllComparisonsCompile<ShadowPtr<int>, InitializedShadowPtr<int>>);
+  static_assert(AllComparisonsCompile<ShadowPtr<int>, const int*>);
+
+  std::istringstream input("a");
+  const ReadStream reader(input);
+  const ReadStream none;
+  EXPECT_TRUE(reader ? true : false);
+  EXPECT_FALSE(!reader);
+  EXPECT_TRUE(!none);
+  if (none)
+    ADD_FAILURE() << "a reader without a stream tests false";
+
+  const ShadowPtr<int> p(new int(1));
+  const ShadowPtr<int> q(new int(1));
+  const ShadowPtr<int> empty;
+  EXPECT_TRUE(p && !empty);
+  EXPECT_TRUE(p == p && p != q);
+  EXPECT_TRUE(p == p.Get() && p.Get() == p && q != p.Get() && p.Get() != q);
+  EXPECT_TRUE(empty == nullptr);
 }
 
 

@@ -2,6 +2,7 @@
 #include <utl/TimeInterval.h>
 #include <utl/TimeStamp.h>
 #include <utl/TovraException.h>
+#include <utl/UTCDate.h>
 
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,8 @@
 #include <string>
 
 #include <sys/time.h>
+
+#include <ComparisonConcepts.h>
 
 #include "TimeTestSupport.h"
 
@@ -131,6 +134,16 @@ namespace {
     EXPECT_TRUE(c > a && c >= c && a <= a && a <= b);
     EXPECT_FALSE(b < a || c <= b || a >= b);
     EXPECT_TRUE(a == TimeStamp(10, 5) && a != b);
+  }
+
+  TEST(TimeStamp, ComparesWithItsOwnKindOnlyNotThroughTheTruthValue) {
+    static_assert(AllComparisonsCompile<TimeStamp, TimeStamp>);
+    static_assert(AllComparisonsCompile<TimeInterval, TimeInterval>);
+    static_assert(AllComparisonsCompile<UTCDate, UTCDate>);
+    static_assert(NoComparisonCompiles<TimeStamp, TimeInterval>);
+    static_assert(NoComparisonCompiles<TimeStamp, UTCDate>);
+    static_assert(NoComparisonCompiles<UTCDate, TimeInterval>);
+    EXPECT_TRUE(TimeStamp(3, 0) != TimeStamp(4, 0) && TimeStamp(3, 0) && !TimeStamp(0, 0));
   }
 
   TEST(TimeStamp, MaxIsLargestBelowNextSecond) {

@@ -91,19 +91,27 @@ namespace {
               string::npos);
   }
 
-  TEST_F(MultiTraceTest, RefusesNegativeLabelsAndSizesBeforeAddingAnything) {
+  TEST_F(MultiTraceTest, AcceptsNegativeLabelsButRefusesNegativeSizesBeforeAddingAnything) {
     MultiTrace<double> traces;
     traces.AddTrace(3, 25, 1);
-    const auto before = traces;
+    traces.AddTrace(4, 25, -1);
+    traces.AddTrace(Trace<double>(2, 25), -3);
+    EXPECT_EQ(GetLog(), "");
+    EXPECT_EQ(traces.GetTrace(-1), Trace<double>(4, 25));
+    EXPECT_EQ(traces.GetTrace(-3), Trace<double>(2, 25));
+    vector<int> labels;
+    for (auto it = traces.Begin(); it != traces.End(); ++it) labels.push_back(it->GetLabel());
+    EXPECT_EQ(labels, (vector<int>{-3, -1, 1}));
+    traces.RemoveTrace(-3);
+    EXPECT_FALSE(traces.HasLabel(-3));
 
-    EXPECT_THROW(traces.AddTrace(4, 25, -1), OutOfBoundException);
-    EXPECT_THROW(traces.AddTrace(Trace<double>(2, 25), -3), OutOfBoundException);
+    const auto before = traces;
     EXPECT_THROW(traces.AddTrace(-2, 25, 1), std::bad_alloc);
+    EXPECT_THROW(traces.AddTrace(-2, 25, -5), std::bad_alloc);
     EXPECT_EQ(traces, before);
-    EXPECT_FALSE(traces.HasLabel(-1));
+    EXPECT_FALSE(traces.HasLabel(-5));
     EXPECT_EQ(GetLog(),
-              "[ERROR] AddTrace: Refusing to add a trace under the negative label -1.\n"
-              "[ERROR] AddTrace: Refusing to add a trace under the negative label -3.\n"
+              "[ERROR] AddTrace: Cannot make a trace of -2 samples.\n"
               "[ERROR] AddTrace: Cannot make a trace of -2 samples.\n");
 
     traces.AddTrace(0, 25, 0);
