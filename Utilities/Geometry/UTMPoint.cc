@@ -156,8 +156,9 @@ namespace utl {
 
   char
   UTMPoint::BandFromLatitude(const double phi) {
-    const int index = int(floor(phi / kBandHeight)) + 10;
-    if (0 <= index && index < 20) return kBands[index];
+    // checked as a double: converting a NaN or huge latitude to int is undefined
+    const double index = floor(phi / kBandHeight) + 10;
+    if (0 <= index && index < 20) return kBands[int(index)];
     // band X is 12 degrees high
     if (72 * kOneDegree <= phi && phi < 84 * kOneDegree) return 'X';
     ostringstream msg;

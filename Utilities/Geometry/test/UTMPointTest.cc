@@ -200,6 +200,12 @@ TEST(UTMPoint, BandEdges) {
             "Latitude 84 deg out of range [-80 .. 84]. Cannot calculate band letter.");
   EXPECT_EQ(MessageOf<UTMPoint::UTMZoneException>([] { UTMPoint(-80.01 * kDeg, 0, 0, WGS84()); }),
             "Latitude -80.01 deg out of range [-80 .. 84]. Cannot calculate band letter.");
+  // no band index is formed from a latitude that has none
+  EXPECT_EQ(MessageOf<UTMPoint::UTMZoneException>(
+                [] { UTMPoint(std::numeric_limits<double>::quiet_NaN(), 0, 0, WGS84()); }),
+            "Latitude nan deg out of range [-80 .. 84]. Cannot calculate band letter.");
+  EXPECT_EQ(MessageOf<UTMPoint::UTMZoneException>([] { UTMPoint(-1e300, 0, 0, WGS84()); }),
+            "Latitude -5.72958e+301 deg out of range [-80 .. 84]. Cannot calculate band letter.");
 }
 
 TEST(UTMPoint, CentralMeridianAndHemispheres) {
