@@ -197,13 +197,16 @@ namespace utl {
       return stream;
     }
 
+    // where() opens the message of a failure
+    template <class F>
     TimeStamp
-    ToTimeStamp(const std::string& text, const Branch& branch) {
+    ToTimeStamp(const std::string& text, const F& where) {
       try {
         return boost::lexical_cast<UTCDateTime>(text).GetTimeStamp();
       } catch (const boost::bad_lexical_cast&) {
-        LogAndThrow<XMLParseException>("Branch '" + branch.GetName() + "': \"" + text +
-                                       "\" is not a UTC date-time");
+        LogAndThrow<XMLParseException>(where() + ": \"" + text + "\" is not a UTC date-time");
+      } catch (const OutOfBoundException& e) {
+        LogAndThrow<OutOfBoundException>(where() + ": " + e.GetMessage());
       }
     }
 
@@ -409,15 +412,14 @@ namespace utl {
       if (!(truncated >= double(std::numeric_limits<T>::min()) &&
             truncated <= double(std::numeric_limits<T>::max()))) {
         std::ostringstream msg;
-        msg << "Branch '" << GetName() << "': the unit " << unit << " is out of the range of "
-            << TypeName<T>();
+        msg << Where() << ": the unit " << unit << " is out of the range of " << TypeName<T>();
         LogAndThrow<XMLParseException>(msg.str());
       }
       T product;
       if (__builtin_mul_overflow(t, static_cast<T>(truncated), &product)) {
         std::ostringstream msg;
-        msg << "Branch '" << GetName() << "': " << t << " times the unit " << truncated
-            << " is out of the range of " << TypeName<T>();
+        msg << Where() << ": " << t << " times the unit " << truncated << " is out of the range of "
+            << TypeName<T>();
         LogAndThrow<XMLParseException>(msg.str());
       }
       t = product;
@@ -461,14 +463,15 @@ namespace utl {
 
   void
   Branch::GetData(TimeStamp& t) const {
-    t = ToTimeStamp(GetDataString(), *this);
+    t = ToTimeStamp(GetDataString(), [this] { return Where(); });
   }
 
   void
   Branch::GetData(std::vector<TimeStamp>& v) const {
     std::istringstream is(GetDataString());
     std::string word;
-    while (is >> word) v.push_back(ToTimeStamp(word, *this));
+    const auto where = [this] { return Where(); };
+    while (is >> word) v.push_back(ToTimeStamp(word, where));
   }
 
   void
@@ -482,8 +485,7 @@ namespace utl {
     }
     if (y.size() < x.size()) {
       std::ostringstream msg;
-      msg << "Branch '" << GetName() << "' holds " << x.size() << " x values but only " << y.size()
-          << " y values";
+      msg << Where() << " holds " << x.size() << " x values but only " << y.size() << " y values";
       LogAndThrow<XMLParseException>(msg.str());
     }
     table.Clear();
@@ -508,9 +510,23 @@ namespace utl {
       if (!IsUnitName(attribute->getNodeName())) continue;
       const XMLCh* const value = attribute->getNodeValue();
       if (!value || !*value) return 1;
-      return Singleton<TovraUnitParser>::GetInstance().Parse(ToString(value));
+      // one log line that says which element holds the unit, with the
+      // parser's own message
+      const TovraUnitParser& parser = Singleton<TovraUnitParser>::GetInstance();
+      double unit;
+      if (!parser.TryParse(ToString(value), unit))
+        LogAndThrow<XMLParseException>(Where() + ": " + parser.GetFormattedError());
+      return unit;
     }
     return 1;
+  }
+
+  std::string
+  Branch::Where() const {
+    std::string where = "Branch '" + GetName() + "'";
+    if (fOwner && !fOwner->GetFileName().empty())
+      where += " in file \"" + fOwner->GetFileName() + "\"";
+    return where;
   }
 
   void
@@ -537,8 +553,8 @@ namespace utl {
         read = read && (text[0] != '-' || t == 0);
     }
     if (!read)
-      LogAndThrow<XMLParseException>("Branch '" + GetName() + "': could not read a value of type " +
-                                     TypeName<T>() + " from \"" + text + "\"");
+      LogAndThrow<XMLParseException>(Where() + ": could not read a value of type " + TypeName<T>() +
+                                     " from \"" + text + "\"");
   }
 
   template <typename T, typename A, template <typename, typename> class C>
@@ -561,7 +577,7 @@ namespace utl {
         read = Extract(is, value);
       if (!read) {
         std::ostringstream msg;
-        msg << "Branch '" << GetName() << "': could not read item " << item << " of \"" << text
+        msg << Where() << ": could not read item " << item << " of \"" << text
             << "\" as a value of type " << TypeName<T>();
         LogAndThrow<XMLParseException>(msg.str());
       }

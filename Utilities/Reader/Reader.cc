@@ -267,7 +267,8 @@ namespace utl {
     }
 
     // the parser gives the document up to its one owner
-    const boost::shared_ptr<BranchOwner> owner(new BranchOwner(parser->adoptDocument()));
+    const boost::shared_ptr<BranchOwner> owner(
+        new BranchOwner(parser->adoptDocument(), input == eFromFile ? source : std::string()));
     parser.reset();
     return Branch(top, owner);
   }

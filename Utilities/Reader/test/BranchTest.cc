@@ -8,6 +8,8 @@
 #include <utl/TovraUnits.h>
 #include <utl/UTCDateTime.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <list>
@@ -19,6 +21,7 @@
 
 using namespace utl;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -351,10 +354,55 @@ TEST_F(BranchTest, TextThatIsNoValueIsAnError) {
     const Branch b = Parse(c.fXML);
     const std::string message = ParseFailure([&] { c.fRead(b); });
     EXPECT_THAT(message, HasSubstr(c.fInMessage)) << c.fName;
-    if (std::string(c.fName) != "unknown unit") {
-      EXPECT_THAT(message, StartsWith("Branch 'n': ")) << c.fName;
+    EXPECT_THAT(message, StartsWith("Branch 'n': ")) << c.fName;
+  }
+}
+
+TEST_F(BranchTest, FailedReadsNameTheElementAndTheFile) {
+  const std::string xml =
+      "<config>"
+      "<lowerCutoff unit=\"Mhz\">30</lowerCutoff>"
+      "<count>abc</count>"
+      "<list unit=\"m\">1 x</list>"
+      "<when>2004-13-07T05:06:07Z</when>"
+      "</config>";
+  const std::string file = ::testing::TempDir() + "BranchFailedReads.xml";
+  std::ofstream(file) << xml;
+  const Branch tops[] = {Reader(file, Reader::eNONE).GetTopBranch(), Parse(xml)};
+  for (const Branch& top : tops) {
+    // the file as the reader was given it
+    const std::string in = top == tops[0] ? " in file \"" + file + "\"" : "";
+    const std::string source = top == tops[0] ? "file" : "memory";
+
+    // the parser's whole message, caret line included, on one log line
+    const std::string unit = ParseFailure([&] { top.GetChild("lowerCutoff").Get<double>(); });
+    EXPECT_EQ(unit, "Branch 'lowerCutoff'" + in +
+                        ": Unit parsing failed: Unknown unit in the expression.\n"
+                        "Mhz\n"
+                        "^ failed at the 1. position\n")
+        << source;
+    EXPECT_EQ(GetLog(), unit + "\n") << source;
+
+    EXPECT_EQ(ParseFailure([&] { top.GetChild("count").Get<int>(); }),
+              "Branch 'count'" + in + ": could not read a value of type int from \"abc\"")
+        << source;
+    EXPECT_EQ(ParseFailure([&] { top.GetChild("list").Get<std::vector<double>>(); }),
+              "Branch 'list'" + in + ": could not read item 2 of \"1 x\" as a value of type double")
+        << source;
+
+    // the date parser's exception keeps its type; the date logs its own line
+    // first
+    ClearLog();
+    try {
+      TimeStamp t;
+      top.GetChild("when").GetData(t);
+      ADD_FAILURE() << source << ": accepted";
+    } catch (const OutOfBoundException& e) {
+      EXPECT_EQ(e.GetMessage(), "Branch 'when'" + in + ": month 13 not in range 1-12") << source;
+      EXPECT_THAT(GetLog(), EndsWith("\n" + e.GetMessage() + "\n")) << source;
     }
   }
+  std::remove(file.c_str());
 }
 
 TEST_F(BranchTest, ListsAppendAndScaleOnlyWhatTheyAppend) {
