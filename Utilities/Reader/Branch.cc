@@ -210,6 +210,17 @@ namespace utl {
       }
     }
 
+    // Text after a value is refused rather than ignored: "30 MHz" would
+    // otherwise read as 30 in the internal unit, a quietly wrong number.
+    template <typename T>
+    [[noreturn]] void
+    RefuseTextAfterValue(const std::string& where, const std::string& text) {
+      std::string message =
+          where + ": text after the value of type " + TypeName<T>() + " in \"" + text + "\"";
+      if constexpr (!std::is_same_v<T, bool>) message += " (a unit belongs in the unit attribute)";
+      LogAndThrow<XMLParseException>(message);
+    }
+
   }  // namespace
 
   Branch&
@@ -543,18 +554,25 @@ namespace utl {
     // an empty text or one that does not start with a value would leave t
     // at whatever the extraction stored
     bool read;
+    bool rest;
     if constexpr (std::is_same_v<T, double>) {
       const char* p = text.data();
-      read = ReadDouble(p, p + text.size(), t);
+      const char* const end = p + text.size();
+      read = ReadDouble(p, end, t);
+      rest = p != end;
     } else {
-      read = Extract(StreamOver(text), t);
+      std::istringstream& is = StreamOver(text);
+      read = Extract(is, t);
       // the stream wraps "-5" around to a large unsigned number
       if constexpr (std::is_unsigned_v<T> && !std::is_same_v<T, bool>)
         read = read && (text[0] != '-' || t == 0);
+      rest = !is.eof() && is.peek() != std::char_traits<char>::eof();
     }
     if (!read)
       LogAndThrow<XMLParseException>(Where() + ": could not read a value of type " + TypeName<T>() +
                                      " from \"" + text + "\"");
+    // the text is trimmed, so whatever follows the value is not blank
+    if (rest) RefuseTextAfterValue<T>(Where(), text);
   }
 
   template <typename T, typename A, template <typename, typename> class C>

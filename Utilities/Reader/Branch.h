@@ -8,9 +8,9 @@
 // XMLParseException. GetData reads the element text as typed data; numbers
 // are multiplied by the value of the element's "unit" attribute (any letter
 // case), so they come out in the library's internal unit system. Text that is
-// not a value of the requested type is logged and thrown as XMLParseException;
-// the messages of a failed read name the element, and the document's file when
-// it was read from one.
+// not a value of the requested type, or text after a single number or bool, is
+// logged and thrown as XMLParseException; the messages of a failed read name
+// the element, and the document's file when it was read from one.
 
 #include <utl/SafeBoolCast.h>
 
