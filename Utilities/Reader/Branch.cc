@@ -197,14 +197,28 @@ namespace utl {
       return stream;
     }
 
+    // where() opens the message of a failure
+    template <class F>
     TimeStamp
-    ToTimeStamp(const std::string& text, const Branch& branch) {
+    ToTimeStamp(const std::string& text, const F& where) {
       try {
         return boost::lexical_cast<UTCDateTime>(text).GetTimeStamp();
       } catch (const boost::bad_lexical_cast&) {
-        LogAndThrow<XMLParseException>("Branch '" + branch.GetName() + "': \"" + text +
-                                       "\" is not a UTC date-time");
+        LogAndThrow<XMLParseException>(where() + ": \"" + text + "\" is not a UTC date-time");
+      } catch (const OutOfBoundException& e) {
+        LogAndThrow<OutOfBoundException>(where() + ": " + e.GetMessage());
       }
+    }
+
+    // Text after a value is refused rather than ignored: "30 MHz" would
+    // otherwise read as 30 in the internal unit, a quietly wrong number.
+    template <typename T>
+    [[noreturn]] void
+    RefuseTextAfterValue(const std::string& where, const std::string& text) {
+      std::string message =
+          where + ": text after the value of type " + TypeName<T>() + " in \"" + text + "\"";
+      if constexpr (!std::is_same_v<T, bool>) message += " (a unit belongs in the unit attribute)";
+      LogAndThrow<XMLParseException>(message);
     }
 
   }  // namespace
@@ -409,15 +423,14 @@ namespace utl {
       if (!(truncated >= double(std::numeric_limits<T>::min()) &&
             truncated <= double(std::numeric_limits<T>::max()))) {
         std::ostringstream msg;
-        msg << "Branch '" << GetName() << "': the unit " << unit << " is out of the range of "
-            << TypeName<T>();
+        msg << Where() << ": the unit " << unit << " is out of the range of " << TypeName<T>();
         LogAndThrow<XMLParseException>(msg.str());
       }
       T product;
       if (__builtin_mul_overflow(t, static_cast<T>(truncated), &product)) {
         std::ostringstream msg;
-        msg << "Branch '" << GetName() << "': " << t << " times the unit " << truncated
-            << " is out of the range of " << TypeName<T>();
+        msg << Where() << ": " << t << " times the unit " << truncated << " is out of the range of "
+            << TypeName<T>();
         LogAndThrow<XMLParseException>(msg.str());
       }
       t = product;
@@ -461,14 +474,15 @@ namespace utl {
 
   void
   Branch::GetData(TimeStamp& t) const {
-    t = ToTimeStamp(GetDataString(), *this);
+    t = ToTimeStamp(GetDataString(), [this] { return Where(); });
   }
 
   void
   Branch::GetData(std::vector<TimeStamp>& v) const {
     std::istringstream is(GetDataString());
     std::string word;
-    while (is >> word) v.push_back(ToTimeStamp(word, *this));
+    const auto where = [this] { return Where(); };
+    while (is >> word) v.push_back(ToTimeStamp(word, where));
   }
 
   void
@@ -482,8 +496,7 @@ namespace utl {
     }
     if (y.size() < x.size()) {
       std::ostringstream msg;
-      msg << "Branch '" << GetName() << "' holds " << x.size() << " x values but only " << y.size()
-          << " y values";
+      msg << Where() << " holds " << x.size() << " x values but only " << y.size() << " y values";
       LogAndThrow<XMLParseException>(msg.str());
     }
     table.Clear();
@@ -508,9 +521,23 @@ namespace utl {
       if (!IsUnitName(attribute->getNodeName())) continue;
       const XMLCh* const value = attribute->getNodeValue();
       if (!value || !*value) return 1;
-      return Singleton<TovraUnitParser>::GetInstance().Parse(ToString(value));
+      // one log line that says which element holds the unit, with the
+      // parser's own message
+      const TovraUnitParser& parser = Singleton<TovraUnitParser>::GetInstance();
+      double unit;
+      if (!parser.TryParse(ToString(value), unit))
+        LogAndThrow<XMLParseException>(Where() + ": " + parser.GetFormattedError());
+      return unit;
     }
     return 1;
+  }
+
+  std::string
+  Branch::Where() const {
+    std::string where = "Branch '" + GetName() + "'";
+    if (fOwner && !fOwner->GetFileName().empty())
+      where += " in file \"" + fOwner->GetFileName() + "\"";
+    return where;
   }
 
   void
@@ -527,18 +554,25 @@ namespace utl {
     // an empty text or one that does not start with a value would leave t
     // at whatever the extraction stored
     bool read;
+    bool rest;
     if constexpr (std::is_same_v<T, double>) {
       const char* p = text.data();
-      read = ReadDouble(p, p + text.size(), t);
+      const char* const end = p + text.size();
+      read = ReadDouble(p, end, t);
+      rest = p != end;
     } else {
-      read = Extract(StreamOver(text), t);
+      std::istringstream& is = StreamOver(text);
+      read = Extract(is, t);
       // the stream wraps "-5" around to a large unsigned number
       if constexpr (std::is_unsigned_v<T> && !std::is_same_v<T, bool>)
         read = read && (text[0] != '-' || t == 0);
+      rest = !is.eof() && is.peek() != std::char_traits<char>::eof();
     }
     if (!read)
-      LogAndThrow<XMLParseException>("Branch '" + GetName() + "': could not read a value of type " +
-                                     TypeName<T>() + " from \"" + text + "\"");
+      LogAndThrow<XMLParseException>(Where() + ": could not read a value of type " + TypeName<T>() +
+                                     " from \"" + text + "\"");
+    // the text is trimmed, so whatever follows the value is not blank
+    if (rest) RefuseTextAfterValue<T>(Where(), text);
   }
 
   template <typename T, typename A, template <typename, typename> class C>
@@ -561,7 +595,7 @@ namespace utl {
         read = Extract(is, value);
       if (!read) {
         std::ostringstream msg;
-        msg << "Branch '" << GetName() << "': could not read item " << item << " of \"" << text
+        msg << Where() << ": could not read item " << item << " of \"" << text
             << "\" as a value of type " << TypeName<T>();
         LogAndThrow<XMLParseException>(msg.str());
       }

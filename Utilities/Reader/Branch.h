@@ -8,7 +8,9 @@
 // XMLParseException. GetData reads the element text as typed data; numbers
 // are multiplied by the value of the element's "unit" attribute (any letter
 // case), so they come out in the library's internal unit system. Text that is
-// not a value of the requested type is logged and thrown as XMLParseException.
+// not a value of the requested type, or text after a single number or bool, is
+// logged and thrown as XMLParseException; the messages of a failed read name
+// the element, and the document's file when it was read from one.
 
 #include <utl/SafeBoolCast.h>
 
@@ -129,6 +131,9 @@ namespace utl {
 
     double GetUnit() const;
     void ZeroBranchCheck() const;
+    // "Branch 'name'", with the document's file when it was read from one:
+    // the opening of the messages of a failed read
+    std::string Where() const;
 
     template <typename T>
     void CastData(T& t) const;

@@ -14,7 +14,10 @@
 #include <sstream>
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLElementDecl.hpp>
+#include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -36,11 +39,61 @@ namespace utl {
     // configuration uses, far fewer than an exponential entity blow-up needs.
     constexpr XMLSize_t kEntityExpansionLimit = 10000;
 
+    // Elements nested deeper than this are refused: far beyond any
+    // configuration, and shallow enough for the serializer behind
+    // Branch::String and Clone, which descends once per level on the stack
+    // (under 160 kB of it at the limit).
+    constexpr XMLSize_t kMaxDepth = 1000;
+
     std::string
     ToString(const XMLCh* const text) {
       const StrX local(text);
       return local.localForm() ? std::string(local.localForm()) : std::string();
     }
+
+    // Counts the open elements while it parses, and ends the parse at the
+    // first element deeper than kMaxDepth, before the document grows further.
+    class DepthLimitedParser : public XercesDOMParser {
+    public:
+      using XercesDOMParser::XercesDOMParser;
+
+      void
+      startElement(const XMLElementDecl& declaration, const unsigned int urlId,
+                   const XMLCh* const prefix, const RefVectorOf<XMLAttr>& attributes,
+                   const XMLSize_t nAttributes, const bool isEmpty, const bool isRoot) override {
+        if (fOpen >= kMaxDepth) Refuse(declaration);
+        XercesDOMParser::startElement(declaration, urlId, prefix, attributes, nAttributes, isEmpty,
+                                      isRoot);
+        // an empty element gets no endElement
+        if (!isEmpty) ++fOpen;
+      }
+
+      void
+      endElement(const XMLElementDecl& declaration, const unsigned int urlId, const bool isRoot,
+                 const XMLCh* const prefix) override {
+        XercesDOMParser::endElement(declaration, urlId, isRoot, prefix);
+        --fOpen;
+      }
+
+    private:
+      // Thrown through the scanner, which cleans up on the way, and reported
+      // by Parse like the parser's own failures.
+      [[noreturn]] void
+      Refuse(const XMLElementDecl& declaration) const {
+        std::ostringstream msg;
+        msg << "element '" << ToString(declaration.getFullName()) << "'";
+        if (const Locator* const locator = getScanner()->getLocator()) {
+          msg << " at line " << locator->getLineNumber() << ", column "
+              << locator->getColumnNumber();
+          const std::string file = ToString(locator->getSystemId());
+          if (!file.empty()) msg << " of file \"" << file << "\"";
+        }
+        msg << " is nested deeper than the limit of " << kMaxDepth << " levels";
+        throw XMLParseException(msg.str());
+      }
+
+      XMLSize_t fOpen = 0;
+    };
 
     // the value of the first attribute of the element whose name, after any
     // prefix, is noNamespaceSchemaLocation
@@ -113,10 +166,10 @@ namespace utl {
 
     bool failed = true;
     std::string failure;
-    std::unique_ptr<XercesDOMParser> parser;
+    std::unique_ptr<DepthLimitedParser> parser;
     try {
       parser =
-          std::make_unique<XercesDOMParser>(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr);
+          std::make_unique<DepthLimitedParser>(nullptr, XMLPlatformUtils::fgMemoryManager, nullptr);
       parser->setDoSchema(false);
       parser->setValidationScheme(XercesDOMParser::Val_Never);
       parser->setCreateEntityReferenceNodes(false);
@@ -214,7 +267,8 @@ namespace utl {
     }
 
     // the parser gives the document up to its one owner
-    const boost::shared_ptr<BranchOwner> owner(new BranchOwner(parser->adoptDocument()));
+    const boost::shared_ptr<BranchOwner> owner(
+        new BranchOwner(parser->adoptDocument(), input == eFromFile ? source : std::string()));
     parser.reset();
     return Branch(top, owner);
   }

@@ -4,10 +4,11 @@
 // Parses one XML document, from a file or from text in memory, with xerces-c,
 // validating it against its DTD or XML schema when asked, and hands out its
 // document element as the top Branch. Any parse failure (unreadable file, not
-// well formed, refused entity) is logged and thrown as XMLParseException;
-// validation errors of a document that names its schema are collected into one
-// message and thrown as XMLValidationException. Entities are expanded, up to a
-// limit, and only local regular files are loaded besides the document itself.
+// well formed, refused entity, elements nested deeper than 1000 levels) is
+// logged and thrown as XMLParseException; validation errors of a document that
+// names its schema are collected into one message and thrown as
+// XMLValidationException. Entities are expanded, up to a limit, and only local
+// regular files are loaded besides the document itself.
 
 #include <utl/Branch.h>
 #include <utl/ReaderStringInput.h>

@@ -25,6 +25,13 @@ namespace utl {
       return fEvaluator.Evaluate(expression);
     }
 
+    // The same without logging or throwing: false on a failure, which Status
+    // and GetFormattedError then describe.
+    bool
+    TryParse(const std::string& expression, double& value) const {
+      return fEvaluator.TryEvaluate(expression, value);
+    }
+
     UnitGrammar::EErrors
     Status() const {
       return fEvaluator.GetStatus();

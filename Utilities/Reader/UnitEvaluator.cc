@@ -35,14 +35,21 @@ namespace utl {
 
   double
   UnitEvaluator::Evaluate(const string& expression) const {
+    double value;
+    if (!TryEvaluate(expression, value)) LogAndThrow<XMLParseException>(GetError());
+    return value;
+  }
+
+  bool
+  UnitEvaluator::TryEvaluate(const string& expression, double& value) const {
     fExpression = expression;
     fErrPosition = 0;
     fError = UnitGrammar::eOk;
 
     for (const auto& entry : fCache) {
       if (entry.fFilled && entry.fExpression == fExpression) {
-        fValue = entry.fValue;
-        return fValue;
+        value = fValue = entry.fValue;
+        return true;
       }
     }
 
@@ -62,7 +69,8 @@ namespace utl {
           entry.fExpression = fExpression;
           entry.fValue = fValue;
           entry.fFilled = true;
-          return fValue;
+          value = fValue;
+          return true;
         }
       } else if (info.hit) {
         // Something after the terminating ";".
@@ -86,8 +94,7 @@ namespace utl {
         }
       }
     }
-
-    LogAndThrow<XMLParseException>(GetError());
+    return false;
   }
 
   string

@@ -27,6 +27,9 @@ namespace utl {
 
     // The value of the expression, or XMLParseException.
     double Evaluate(const std::string& expression) const;
+    // The same without logging or throwing: false on a failure, which GetError
+    // then describes, for a caller that reports it in its own words.
+    bool TryEvaluate(const std::string& expression, double& value) const;
 
     // Describes the last evaluation; meaningful after a failure.
     std::string GetError() const;

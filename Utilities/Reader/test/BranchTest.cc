@@ -8,6 +8,8 @@
 #include <utl/TovraUnits.h>
 #include <utl/UTCDateTime.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <list>
@@ -19,6 +21,7 @@
 
 using namespace utl;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -213,7 +216,6 @@ TEST_F(BranchTest, NumbersAreScaledByTheirUnit) {
       {"<a UNIT=\"km\">3.5</a>", 3500},
       {"<a Unit=\"km\">3.5</a>", 3500},
       {"<a unit=\"g/cm2\">2</a>", 2 * gram / (centimeter * centimeter)},
-      {"<a unit=\"km\">2 abc</a>", 2000},
       {"<a>-1e3</a>", -1000},
   };
   for (const auto& c : doubles) {
@@ -232,7 +234,6 @@ TEST_F(BranchTest, NumbersAreScaledByTheirUnit) {
       {"<a unit=\"cm\">7</a>", 0},
       {"<a unit=\"km\">7</a>", 7000},
       {"<a unit=\"m\">-7</a>", -7},
-      {"<a>42 rest</a>", 42},
   };
   for (const auto& c : ints) {
     int i = -1;
@@ -248,7 +249,7 @@ TEST_F(BranchTest, NumbersAreScaledByTheirUnit) {
 
 TEST_F(BranchTest, DoublesAreReadAsStreamExtractionReadsThem) {
   // The element text is read as a stream would read it; where the stream
-  // fails the branch throws.
+  // fails, or leaves text after the number, the branch throws.
   const char* const texts[] = {
       "1",    "-2.5",   "+5",    ".5",    "5.",   "-.5",   "00012", "-0",  "1E5", "1e+5",
       "1.e5", "1e-400", "1e5e3", "1.5.3", "0x10", "2 abc", "1e",    "1e+", "1ex", ".",
@@ -258,11 +259,15 @@ TEST_F(BranchTest, DoublesAreReadAsStreamExtractionReadsThem) {
     std::istringstream is(text);
     double expected = 0;
     const bool readable = bool(is >> expected);
+    const bool whole = readable && is.peek() == std::char_traits<char>::eof();
     const Branch b = Parse("<n unit=\"m\">" + text + "</n>");
-    if (readable)
+    if (whole)
       EXPECT_EQ(b.Get<double>(), expected) << text;
     else
-      EXPECT_THAT(ParseFailure([&] { b.Get<double>(); }), HasSubstr("type double")) << text;
+      EXPECT_THAT(ParseFailure([&] { b.Get<double>(); }),
+                  HasSubstr(readable ? "text after the value of type double"
+                                     : "could not read a value of type double"))
+          << text;
 
     // a list is read item by item to the end of the text
     std::istringstream listStream(text);
@@ -290,7 +295,6 @@ TEST_F(BranchTest, BoolsAreNumbersOrWords) {
       {"<a>0</a>", false},
       {"<a>true</a>", true},
       {"<a>false</a>", false},
-      {"<a unit=\"km\">1 rest</a>", true},
   };
   for (const auto& [xml, value] : cases) EXPECT_EQ(Parse(xml).Get<bool>(), value) << xml;
 }
@@ -351,10 +355,132 @@ TEST_F(BranchTest, TextThatIsNoValueIsAnError) {
     const Branch b = Parse(c.fXML);
     const std::string message = ParseFailure([&] { c.fRead(b); });
     EXPECT_THAT(message, HasSubstr(c.fInMessage)) << c.fName;
-    if (std::string(c.fName) != "unknown unit") {
-      EXPECT_THAT(message, StartsWith("Branch 'n': ")) << c.fName;
+    EXPECT_THAT(message, StartsWith("Branch 'n': ")) << c.fName;
+  }
+}
+
+TEST_F(BranchTest, TextAfterASingleNumberOrBoolIsRefused) {
+  // nullptr: refused with text after the value
+  struct Case {
+    const char* fText;
+    const char* fValue;
+  };
+  const std::pair<const char*, std::vector<Case>> types[] = {
+      {"double",
+       {{"30", "30"},
+        {" 30 \n\t", "30"},
+        {"-2.5e3", "-2500"},
+        {"30 MHz", nullptr},
+        {"80abc", nullptr},
+        {"30 80", nullptr},
+        {"30;", nullptr},
+        {"1e5e3", nullptr},
+        {"0x10", nullptr},
+        {"1.5.3", nullptr}}},
+      {"int",
+       {{"42", "42"},
+        {"-7 ", "-7"},
+        {"+5", "5"},
+        {"42 rest", nullptr},
+        {"30.5", nullptr},
+        {"1e3", nullptr},
+        {"3 4", nullptr}}},
+      {"unsigned int",
+       {{"3", "3"}, {"-0", "0"}, {"\t7\n", "7"}, {"3 m", nullptr}, {"3u", nullptr}}},
+      {"bool",
+       {{"1", "1"},
+        {"0 ", "0"},
+        {"true", "1"},
+        {" false\n", "0"},
+        {"1 rest", nullptr},
+        {"true false", nullptr},
+        {"1.0", nullptr},
+        {"0 1", nullptr}}},
+  };
+  for (const auto& [type, cases] : types)
+    for (const auto& c : cases) {
+      const Branch b = Parse(std::string("<n unit=\"km\">") + c.fText + "</n>");
+      const auto read = [&]() -> std::string {
+        const std::string t = type;
+        std::ostringstream os;
+        if (t == "double")
+          os << b.Get<double>() / kilometer;
+        else if (t == "int")
+          os << b.Get<int>() / 1000;
+        else if (t == "unsigned int")
+          os << b.Get<unsigned int>() / 1000;
+        else
+          os << b.Get<bool>();
+        return os.str();
+      };
+      const std::string what = std::string(type) + " from \"" + c.fText + "\"";
+      if (c.fValue) {
+        EXPECT_EQ(read(), c.fValue) << what;
+        continue;
+      }
+      const std::string trimmed = b.GetDataString();
+      std::string expected = std::string("Branch 'n': text after the value of type ") + type +
+                             " in \"" + trimmed + "\"";
+      if (std::string(type) != "bool") expected += " (a unit belongs in the unit attribute)";
+      EXPECT_EQ(ParseFailure(read), expected) << what;
+    }
+
+  // lists read as before
+  EXPECT_THAT(Parse("<n unit=\"MHz\">30 80</n>").Get<std::vector<double>>(),
+              ElementsAre(30 * megahertz, 80 * megahertz));
+}
+
+TEST_F(BranchTest, FailedReadsNameTheElementAndTheFile) {
+  const std::string xml =
+      "<config>"
+      "<lowerCutoff unit=\"Mhz\">30</lowerCutoff>"
+      "<upperCutoff unit=\"MHz\">80 MHz</upperCutoff>"
+      "<count>abc</count>"
+      "<list unit=\"m\">1 x</list>"
+      "<when>2004-13-07T05:06:07Z</when>"
+      "</config>";
+  const std::string file = ::testing::TempDir() + "BranchFailedReads.xml";
+  std::ofstream(file) << xml;
+  const Branch tops[] = {Reader(file, Reader::eNONE).GetTopBranch(), Parse(xml)};
+  for (const Branch& top : tops) {
+    // the file as the reader was given it
+    const std::string in = top == tops[0] ? " in file \"" + file + "\"" : "";
+    const std::string source = top == tops[0] ? "file" : "memory";
+
+    // the parser's whole message, caret line included, on one log line
+    const std::string unit = ParseFailure([&] { top.GetChild("lowerCutoff").Get<double>(); });
+    EXPECT_EQ(unit, "Branch 'lowerCutoff'" + in +
+                        ": Unit parsing failed: Unknown unit in the expression.\n"
+                        "Mhz\n"
+                        "^ failed at the 1. position\n")
+        << source;
+    EXPECT_EQ(GetLog(), unit + "\n") << source;
+
+    EXPECT_EQ(ParseFailure([&] { top.GetChild("upperCutoff").Get<double>(); }),
+              "Branch 'upperCutoff'" + in +
+                  ": text after the value of type double in \"80 MHz\" (a unit belongs in the "
+                  "unit attribute)")
+        << source;
+    EXPECT_EQ(ParseFailure([&] { top.GetChild("count").Get<int>(); }),
+              "Branch 'count'" + in + ": could not read a value of type int from \"abc\"")
+        << source;
+    EXPECT_EQ(ParseFailure([&] { top.GetChild("list").Get<std::vector<double>>(); }),
+              "Branch 'list'" + in + ": could not read item 2 of \"1 x\" as a value of type double")
+        << source;
+
+    // the date parser's exception keeps its type; the date logs its own line
+    // first
+    ClearLog();
+    try {
+      TimeStamp t;
+      top.GetChild("when").GetData(t);
+      ADD_FAILURE() << source << ": accepted";
+    } catch (const OutOfBoundException& e) {
+      EXPECT_EQ(e.GetMessage(), "Branch 'when'" + in + ": month 13 not in range 1-12") << source;
+      EXPECT_THAT(GetLog(), EndsWith("\n" + e.GetMessage() + "\n")) << source;
     }
   }
+  std::remove(file.c_str());
 }
 
 TEST_F(BranchTest, ListsAppendAndScaleOnlyWhatTheyAppend) {

@@ -5,6 +5,8 @@
 #include <utl/TovraException.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -63,6 +65,17 @@ namespace {
     }
     ADD_FAILURE() << "no XMLValidationException";
     return std::string();
+  }
+
+  // levels elements <a> inside each other, the innermost holding 1.5 or
+  // written empty
+  std::string
+  Nested(const int levels, const bool emptyInnermost) {
+    std::string text;
+    for (int i = 1; i < levels; ++i) text += "<a>";
+    text += emptyInnermost ? "<a/>" : "<a>1.5</a>";
+    for (int i = 1; i < levels; ++i) text += "</a>";
+    return text;
   }
 
   class ReaderTest : public ReaderLogTest {};
@@ -261,6 +274,63 @@ TEST_F(ReaderTest, StreamsTheBranchAsXMLText) {
   std::ostringstream os;
   os << top.GetChild("b");
   EXPECT_EQ(os.str(), "<b unit=\"m\">1</b>\n");
+}
+
+TEST_F(ReaderTest, RefusesElementsNestedDeeperThanTheLimit) {
+  const std::string file = ::testing::TempDir() + "ReaderNested.xml";
+  for (const bool emptyInnermost : {false, true}) {
+    // at the limit: read, printed and cloned as any document
+    const std::string atLimit = Nested(1000, emptyInnermost);
+    std::ofstream(file) << atLimit;
+    for (const bool fromMemory : {true, false}) {
+      const std::string what =
+          std::string(fromMemory ? "memory" : "file") + (emptyInnermost ? ", empty innermost" : "");
+      ClearLog();
+      const Branch top = (fromMemory ? Reader(ReaderStringInput(atLimit), Reader::eNONE)
+                                     : Reader(file, Reader::eNONE))
+                             .GetTopBranch();
+      EXPECT_EQ(top.String(), atLimit) << what;
+      std::ostringstream os;
+      os << top;
+      EXPECT_EQ(os.str(), atLimit + "\n") << what;
+      EXPECT_EQ(top.Clone().String(), atLimit) << what;
+      Branch innermost = top;
+      for (int level = 1; level < 1000; ++level) innermost = innermost.GetFirstChild();
+      EXPECT_EQ(innermost.GetDataString(), emptyInnermost ? "" : "1.5") << what;
+      EXPECT_EQ(GetLog(), "") << what;
+    }
+
+    // one level more, and far more, from memory and from a file, in every mode
+    for (const int levels : {1001, 70000}) {
+      const std::string text = Nested(levels, emptyInnermost);
+      std::ofstream(file) << text;
+      // the position just after the start tag of the 1001st element, which
+      // begins at column 3001
+      const std::string position = emptyInnermost && levels == 1001 ? "column 3005" : "column 3004";
+      for (const auto mode : {Reader::eDTD, Reader::eSCHEMA, Reader::eNONE})
+        for (const bool fromMemory : {true, false}) {
+          const std::string what = std::to_string(levels) + " levels from " +
+                                   (fromMemory ? "memory" : "file") + " in " + kModeNames[mode] +
+                                   (emptyInnermost ? ", empty innermost" : "");
+          ClearLog();
+          try {
+            if (fromMemory)
+              Reader(ReaderStringInput(text), mode);
+            else
+              Reader(file, mode);
+            ADD_FAILURE() << what << ": accepted";
+          } catch (const XMLParseException& e) {
+            EXPECT_EQ(e.GetMessage(),
+                      "An error occurred during parsing, message: element 'a' at line 1, " +
+                          position + (fromMemory ? "" : " of file \"" + file + "\"") +
+                          " is nested deeper than the limit of 1000 levels")
+                << what;
+            EXPECT_EQ(GetLog(), e.GetMessage() + "\n") << what;
+          }
+        }
+    }
+  }
+  std::remove(file.c_str());
 }
 
 TEST_F(ReaderTest, InvalidValidationModeEndsTheProcess) {
