@@ -1,12 +1,15 @@
 #include <utl/CoordinateTransformer.h>
 #include <utl/ErrorLogger.h>
 #include <utl/LogAndThrow.h>
+#include <utl/MathConstants.h>
 #include <utl/Point.h>
 #include <utl/ReferenceEllipsoid.h>
 #include <utl/StringCompare.h>
+#include <utl/TovraUnits.h>
 #include <utl/TransformationMatrix.h>
 
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
 using namespace std;
@@ -26,6 +29,12 @@ namespace utl {
     // s / cos - Rn would carry their 13 mm offset up to the axis and, done in
     // terms of a latitude rounded next to ±pi/2, lose all its digits.
     constexpr double kPolarAxisCosine = 1e-7;
+
+    // A pole computed in radians carries the rounding of its computation:
+    // 90 one-degree steps added up end 8 ulp (2e-15 rad) above pi/2. 1e-12 rad
+    // leaves room for thousands of such roundings and is 6 um on the ground,
+    // far below the inverse's own 13 mm drift next to the poles.
+    constexpr double kPoleTolerance = 1e-12;
 
   }  // namespace
 
@@ -48,6 +57,13 @@ namespace utl {
   Point
   ReferenceEllipsoid::LatitudeLongitudeHeightToPoint(const double latitude, const double longitude,
                                                      const double height) const {
+    // Beyond the poles the formulas fold the latitude back onto another place.
+    if (!(fabs(latitude) <= kPiOnTwo + kPoleTolerance)) {
+      ostringstream msg;
+      msg << setprecision(13) << "Latitude " << latitude / degree
+          << " deg out of range [-90 .. 90]: a geodetic latitude lies between the poles.";
+      LogAndThrow<OutOfBoundException>(msg.str());
+    }
     const double rn = GetRn(latitude);
     const double cosLat = cos(latitude);
     return Point((rn + height) * cosLat * cos(longitude), (rn + height) * cosLat * sin(longitude),

@@ -71,7 +71,10 @@ namespace utl {
       return !operator==(e);
     }
 
-    // a point in the ECEF system; throws CoordinateSystemException when it is empty
+    // A point in the ECEF system; throws CoordinateSystemException when it is
+    // empty. A latitude beyond ±pi/2 by more than 1e-12 rad (rounding: the
+    // poles themselves pass) or not a number is logged and thrown as
+    // OutOfBoundException before anything is computed.
     Point LatitudeLongitudeHeightToPoint(const double latitude, const double longitude,
                                          const double height) const;
     Point LatitudeLongitudeHeightToPoint(const Triple& latLongHeight) const;

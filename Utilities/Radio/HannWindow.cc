@@ -18,6 +18,14 @@ namespace utl {
 
   HannWindow::HannWindow(const double relativeWidthOnEachSide, const long traceLength)
       : AnalyticWindow(relativeWidthOnEachSide, traceLength) {
+    // Beyond one half the rising flank would end after the falling one begins.
+    if (!(0 <= relativeWidthOnEachSide && relativeWidthOnEachSide <= 0.5)) {
+      std::ostringstream msg;
+      msg << "Relative flank width " << relativeWidthOnEachSide
+          << " of a Hann window out of range [0 .. 0.5]: each flank takes that fraction of the "
+             "trace, and the two must not overlap.";
+      LogAndThrow<OutOfBoundException>(msg.str());
+    }
     SetLength(traceLength);
   }
 

@@ -5,8 +5,8 @@
 // For a rise that is not a whole number the falling flank is the rising one
 // shifted, not mirrored: the last bin may keep a weight above zero (0.75 for
 // width 0.1 on 25 bins), so the trace's end is then not tapered.
-// A width that gives no finite flank (not a number, infinite, or beyond any
-// bin count) is logged and thrown as OutOfBoundException.
+// A width outside [0, 1/2] (not a number included), and a length on which the
+// width gives no finite flank, are logged and thrown as OutOfBoundException.
 #ifndef _utl_HannWindow_h_
 #define _utl_HannWindow_h_
 

@@ -12,14 +12,27 @@ namespace utl {
   RectangleFilter::RectangleFilter(const double lowerCutoff, const double upperCutoff,
                                    const double delay)
       : AnalyticFilter(lowerCutoff, upperCutoff, delay) {
-    // An infinite cut-off is an open band, but a delay that is not finite
-    // would make every transmissivity in the band not a number.
-    if (!std::isfinite(delay) || std::isnan(lowerCutoff) || std::isnan(upperCutoff)) {
-      std::ostringstream msg;
-      msg << "A band pass from " << lowerCutoff << " to " << upperCutoff << " with delay " << delay
-          << " gives no transmissivity: the delay has to be finite and the cut-offs numbers.";
-      LogAndThrow<DoesNotComputeException>(msg.str());
-    }
+    // An infinite upper cut-off is an open band, but a delay that is not
+    // finite would make every transmissivity in the band not a number.
+    const bool noNumbers =
+        !std::isfinite(delay) || std::isnan(lowerCutoff) || std::isnan(upperCutoff);
+    const char* reason = nullptr;
+    if (noNumbers)
+      reason = " gives no transmissivity: the delay has to be finite and the cut-offs numbers.";
+    else if (lowerCutoff < 0 || upperCutoff < 0)
+      reason = " has a negative cut-off: frequencies begin at 0 MHz.";
+    else if (lowerCutoff > upperCutoff)
+      reason = " transmits nothing: its lower cut-off lies above its upper one.";
+    else if (std::isinf(lowerCutoff))
+      reason = " transmits no finite frequency: its lower cut-off has to be finite.";
+    else
+      return;
+
+    std::ostringstream msg;
+    msg << "A band pass from " << lowerCutoff / MHz << " MHz to " << upperCutoff / MHz << " MHz";
+    if (noNumbers) msg << " with delay " << delay / ns << " ns";
+    msg << reason;
+    LogAndThrow<DoesNotComputeException>(msg.str());
   }
 
   std::complex<double>

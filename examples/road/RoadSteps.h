@@ -2,22 +2,23 @@
 #define _RoadSteps_h_
 
 // The later steps of the typical road, one function per thing shown: a radio
-// pulse through the signal chain, a noise spectrum, a spline through a table,
-// a few special functions, the signature of a table, a particle from the
-// registry and the deprecation report. Quantities print in the configured
-// display units.
+// pulse in the noise of its band through the signal chain, a noise spectrum, a
+// spline through a table, a few special functions, the signature of a table, a
+// particle from the registry and the deprecation report. Quantities print in
+// the configured display units.
 
 namespace utl {
   class Branch;
-  class RandomEngine;
+  class Noise;
   class TabulatedFunction;
   class UnitsConfig;
 }  // namespace utl
 
 // Signal chain (SignalRoad.cc)
-void ShowPulseThroughTheSignalChain(const utl::Branch& radio, const utl::UnitsConfig& units);
+void ShowPulseThroughTheSignalChain(const utl::Branch& radio, const utl::UnitsConfig& units,
+                                    const utl::Noise& noise);
 void ShowNoiseSpectrum(const utl::Branch& radio, const utl::UnitsConfig& units,
-                       utl::RandomEngine& engine);
+                       const utl::Noise& noise);
 void ShowDeprecationReport();
 
 // Numerics (NumericsRoad.cc)

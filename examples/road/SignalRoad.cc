@@ -5,7 +5,7 @@
 #include <utl/FFTDataContainerAlgorithm.h>
 #include <utl/HannWindow.h>
 #include <utl/MathConstants.h>
-#include <utl/NoiseCCIR670.h>
+#include <utl/Noise.h>
 #include <utl/RectangleFilter.h>
 #include <utl/TovraUnits.h>
 #include <utl/Trace.h>
@@ -45,6 +45,21 @@ namespace {
       spectrum[k] *= filter.TransmissivityAtFrequency(channel.GetFrequencyOfBin(k));
   }
 
+  // The noise of the band on the container's sampling, as Noise.h derives it:
+  // each bin the amplitude density over the square root of the bin width, so
+  // that the noise's RMS depends on the band alone, not on the trace.
+  void
+  AddBandNoise(ChannelContainer& channel, const AnalyticFilter& band, const Noise& noise) {
+    Trace<std::complex<double>>& spectrum = channel.GetFrequencySpectrum();
+    const double binWidth = spectrum.GetBinning();
+    // bins 0 and n/2 stay as they are: a real trace keeps only their real parts
+    for (unsigned int k = 1; k + 1 < spectrum.GetSize(); ++k) {
+      const double f = channel.GetFrequencyOfBin(k);
+      spectrum[k] += band.TransmissivityAtFrequency(f) *
+                     noise.GetSpectralFieldNoiseAtFrequency(f, binWidth) / std::sqrt(binWidth);
+    }
+  }
+
   void
   ApplyWindow(Trace<double>& trace, AnalyticWindow& window) {
     for (unsigned int i = 0; i < trace.GetSize(); ++i) trace[i] *= window.GetWeightAtBin(i);
@@ -53,7 +68,7 @@ namespace {
 }  // namespace
 
 void
-ShowPulseThroughTheSignalChain(const Branch& radio, const UnitsConfig& units) {
+ShowPulseThroughTheSignalChain(const Branch& radio, const UnitsConfig& units, const Noise& noise) {
   double spacing = 0, pulseTime = 0, pulseWidth = 0, lower = 0, upper = 0, taper = 0;
   unsigned int samples = 0;
   radio.GetChild("samplingPeriod").GetData(spacing);
@@ -64,40 +79,52 @@ ShowPulseThroughTheSignalChain(const Branch& radio, const UnitsConfig& units) {
   radio.GetChild("upperCutoff").GetData(upper);
   radio.GetChild("windowFlank").GetData(taper);
 
+  const RectangleFilter band(lower, upper, 0);
+  ChannelContainer noisy;
+  noisy.GetTimeSeries() = Trace<double>(samples, spacing);
+  AddBandNoise(noisy, band, noise);
+  const Trace<double>& bandNoise = noisy.GetConstTimeSeries();
+  const double noiseRMS = TraceAlgorithm::RootMeanSquare(bandNoise, 0, bandNoise.GetSize() - 1);
+
   ChannelContainer channel;
   channel.GetTimeSeries() = SampledPulse(samples, spacing, pulseTime, pulseWidth);
-  ApplyFilter(channel, RectangleFilter(lower, upper, 0));
+  ApplyFilter(channel, band);
+  Trace<double>& series = channel.GetTimeSeries();
+  for (unsigned int i = 0; i < series.GetSize(); ++i) series[i] += bandNoise[i];
   HannWindow window(taper, samples);
-  ApplyWindow(channel.GetTimeSeries(), window);
+  ApplyWindow(series, window);
   FFTDataContainerAlgorithm::HilbertEnvelope(channel);
 
   const Trace<double>& envelope = channel.GetConstTimeSeries();
   const auto peak = std::max_element(envelope.Begin(), envelope.End());
   const double peakTime = (peak - envelope.Begin()) * envelope.GetBinning();
   const double f = units.GetFrequencyUnit();
-  std::cout << "== a pulse through a " << lower / f << "-" << upper / f << ' '
-            << units.GetFrequencyName() << " band pass, a Hann window and the Hilbert envelope ==\n"
+  const double fieldUnit = volt / meter;
+  std::cout << "== a pulse of 1 V/m through a " << lower / f << "-" << upper / f << ' '
+            << units.GetFrequencyName()
+            << " band pass with the band's noise, a Hann window and the Hilbert envelope ==\n"
+            << "  noise in the band: RMS " << noiseRMS / (milli * fieldUnit) << " mV/m\n"
             << "  envelope peak at " << peakTime / units.GetTimeUnit() << ' ' << units.GetTimeName()
-            << ", amplitude " << *peak << " of the unfiltered pulse's 1\n";
+            << ", amplitude " << *peak / fieldUnit << " V/m\n";
 }
 
 void
-ShowNoiseSpectrum(const Branch& radio, const UnitsConfig& units, RandomEngine& engine) {
+ShowNoiseSpectrum(const Branch& radio, const UnitsConfig& units, const Noise& noise) {
   std::vector<double> frequencies;
   double bandwidth = 0;
   radio.GetChild("noiseFrequencies").GetData(frequencies);
   radio.GetChild("noiseBandwidth").GetData(bandwidth);
 
   const double f = units.GetFrequencyUnit();
-  const double fieldUnit = micro * volt / meter / MHz;
+  // an amplitude spectral density: a field per square root of a frequency
+  const double densityUnit = micro * volt / meter / std::sqrt(MHz);
   std::cout << "== radio noise by day in a rural area, " << bandwidth / f << ' '
             << units.GetFrequencyName() << " bands ==" << std::endl;
-  // the day table refuses its one repeated frequency with a warning
-  const NoiseCCIR670 noise(eDayAtmosphereNoise, eRuralIndustryNoise, &engine);
   for (const double frequency : frequencies)
     std::cout << "  " << frequency / f << ' ' << units.GetFrequencyName() << ": |E| = "
-              << std::abs(noise.GetSpectralFieldNoiseAtFrequency(frequency, bandwidth)) / fieldUnit
-              << " uV/m/MHz\n";
+              << std::abs(noise.GetSpectralFieldNoiseAtFrequency(frequency, bandwidth)) /
+                     densityUnit
+              << " uV/m/sqrt(MHz)\n";
 }
 
 void

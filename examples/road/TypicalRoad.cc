@@ -5,6 +5,7 @@
 #include <utl/Branch.h>
 #include <utl/ConfigParameter.h>
 #include <utl/ConfigUtils.h>
+#include <utl/NoiseCCIR670.h>
 #include <utl/RandomEngineOwner.h>
 #include <utl/Reader.h>
 #include <utl/TabulatedFunction.h>
@@ -156,8 +157,11 @@ namespace {
     // the later subsystems: a radio signal, numerics on the zenith table, and
     // a primary particle at the mean energy and zenith angle drawn above
     const Branch radio = top.GetChild("radio");
-    ShowPulseThroughTheSignalChain(radio, units);
-    ShowNoiseSpectrum(radio, units, engine.GetRandomEngine());
+    // the antenna's noise by day in a rural area; the day table refuses its
+    // one repeated frequency with a warning
+    const NoiseCCIR670 noise(eDayAtmosphereNoise, eRuralIndustryNoise, &engine.GetRandomEngine());
+    ShowPulseThroughTheSignalChain(radio, units, noise);
+    ShowNoiseSpectrum(radio, units, noise);
     TabulatedFunction zenithTable;
     parameters.GetChild("zenith").GetChild("tabulatedFunction").GetData(zenithTable);
     ShowSplineThroughTable(zenithTable, units);

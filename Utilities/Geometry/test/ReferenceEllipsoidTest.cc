@@ -1,3 +1,4 @@
+#include <LogCaptureTest.h>
 #include <gtest/gtest.h>
 #include <utl/CoordinateSystem.h>
 #include <utl/GeometryException.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "GeometryTestHelpers.h"
@@ -117,6 +119,60 @@ TEST(ReferenceEllipsoid, GeodeticToEarthCentred) {
 
   const ReferenceEllipsoid unbound(6378137.0, 0.00669437999013, CoordinateSystemPtr());
   EXPECT_THROW(unbound.LatitudeLongitudeHeightToPoint(0, 0, 0), CoordinateSystemException);
+}
+
+TEST(ReferenceEllipsoid, PolesTakeTheRoundingOfTheirLatitude) {
+  // ninety roundings: adding up 90 one-degree steps ends 8 ulp above pi/2
+  double summed = 0;
+  for (int i = 0; i < 90; ++i) summed += 1 * kDeg;
+  ASSERT_GT(summed, kPi / 2);
+  const ReferenceEllipsoid& wgs84 = ReferenceEllipsoid::GetWGS84();
+  for (const double latitude :
+       {90 * kDeg, -90 * kDeg, kPi / 2, -kPi / 2, summed, -summed, kPi / 2 + 1e-12}) {
+    const Point p = wgs84.LatitudeLongitudeHeightToPoint(latitude, 0.3, 100);
+    // 1e-12 rad past the pole is 6.4 um over it
+    EXPECT_NEAR(std::hypot(p.GetX(Root()), p.GetY(Root())), 0, 1e-5) << latitude;
+    EXPECT_NEAR(std::fabs(p.GetZ(Root())), kB + 100, 1e-8) << latitude;
+  }
+}
+
+class ReferenceEllipsoidRefusal : public LogCaptureTest {};
+
+TEST_F(ReferenceEllipsoidRefusal, RefusesALatitudeBeyondThePoles) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct {
+    double fLatitude;
+    const char* fShown;  // in degrees
+  } const cases[] = {
+      {-95.2 * kDeg, "-95.2"},
+      {95.2 * kDeg, "95.2"},
+      {180 * kDeg, "180"},
+      {kPi / 2 + 2e-12, "90.00000000011"},
+      {-kPi / 2 - 2e-12, "-90.00000000011"},
+      {inf, "inf"},
+      {-inf, "-inf"},
+      {nan, "nan"},
+  };
+  const ReferenceEllipsoid& wgs84 = ReferenceEllipsoid::GetWGS84();
+  for (const auto& c : cases) {
+    const std::string message = std::string("Latitude ") + c.fShown +
+                                " deg out of range [-90 .. 90]: a geodetic latitude lies between "
+                                "the poles.";
+    for (const bool triple : {false, true}) {
+      ClearLog();
+      try {
+        if (triple)
+          wgs84.LatitudeLongitudeHeightToPoint(ReferenceEllipsoid::Triple(c.fLatitude, 0.3, 100));
+        else
+          wgs84.LatitudeLongitudeHeightToPoint(c.fLatitude, 0.3, 100);
+        ADD_FAILURE() << c.fShown << " deg gave a point";
+      } catch (const OutOfBoundException& e) {
+        EXPECT_EQ(e.GetMessage(), message);
+        EXPECT_EQ(GetLog(), message + "\n");
+      }
+    }
+  }
 }
 
 TEST(ReferenceEllipsoid, FourIterationsDriftAsDocumented) {

@@ -51,6 +51,12 @@ namespace {
         // on the rising flank
         {"rise below one bin", 0.1, 4, {0, 1, 1, 1}},
         {"no flanks", 0, 5, {1, 1, 1, 1, 1}},
+        // the widest flanks meet in the middle, where the falling one begins
+        {"flanks of half the trace",
+         0.5,
+         10,
+         {Hann(0, 10), Hann(1, 10), Hann(2, 10), Hann(3, 10), Hann(4, 10), 1, Hann(6, 10),
+          Hann(7, 10), Hann(8, 10), Hann(9, 10)}},
         {"one bin without flanks", 0, 1, {1}},
     };
     for (const Case& c : cases) {
@@ -156,14 +162,52 @@ namespace {
     EXPECT_EQ(window.GetRenormalizationFactor(), -std::numeric_limits<double>::infinity());
   }
 
-  TEST(HannWindow, RefusesAWidthThatGivesNoFlank) {
+  TEST(HannWindow, AcceptsEveryWidthFromNoFlanksToHalfTheTrace) {
+    for (const double width : {0.0, -0.0, 1e-300, 0.1, 0.25, std::nextafter(0.5, 0.0), 0.5})
+      for (const long length : {0L, 1L, 10L, 1001L}) {
+        const HannWindow window(width, length);
+        EXPECT_EQ(window.GetRelativeWidth(), width);
+        for (const double weight : Weights(window)) {
+          EXPECT_GE(weight, 0) << width << " on " << length << " bins";
+          EXPECT_LE(weight, 1) << width << " on " << length << " bins";
+        }
+      }
+  }
+
+  TEST_F(HannWindowRefusal, RefusesAWidthOutsideHalfTheTrace) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const double width : {nan, inf, -inf, 1e300})
-      EXPECT_THROW(HannWindow(width, 10), OutOfBoundException) << width;
+    struct Case {
+      double fWidth;
+      const char* fShown;
+    };
+    // overlapping flanks, no flanks, and no width at all
+    const Case cases[] = {
+        {0.6, "0.6"},   {std::nextafter(0.5, 1.0), "0.5"},
+        {1, "1"},       {1e300, "1e+300"},
+        {-0.1, "-0.1"}, {-1e-300, "-1e-300"},
+        {inf, "inf"},   {-inf, "-inf"},
+        {nan, "nan"},
+    };
+    for (const Case& c : cases)
+      for (const long length : {0L, 10L, 1000L}) {
+        ClearLog();
+        try {
+          HannWindow(c.fWidth, length);
+          ADD_FAILURE() << "width " << c.fShown << " on " << length << " bins was accepted";
+        } catch (const OutOfBoundException& e) {
+          EXPECT_EQ(e.GetMessage(), std::string("Relative flank width ") + c.fShown +
+                                        " of a Hann window out of range [0 .. 0.5]: each flank "
+                                        "takes that fraction of the trace, and the two must not "
+                                        "overlap.");
+          EXPECT_EQ(GetLog(), e.GetMessage() + "\n") << c.fShown;
+        }
+      }
+  }
 
-    HannWindow window(1e300, 0);
-    EXPECT_THROW(window.SetTraceLength(3), OutOfBoundException);
+  TEST(HannWindow, RefusesALengthThatGivesNoFiniteFlank) {
+    HannWindow window(0.5, 0);
+    EXPECT_THROW(window.SetTraceLength(std::numeric_limits<long>::max()), OutOfBoundException);
     EXPECT_EQ(window.GetTraceLength(), 0);
     EXPECT_THROW(window.GetWeightAtBin(0), OutOfBoundException);
   }

@@ -8,6 +8,9 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <string>
+
+#include "RadioFailureTest.h"
 
 using namespace utl;
 
@@ -42,7 +45,11 @@ namespace {
         {"above the band", 30 * MHz, 80 * MHz, 10 * nanosecond, 100 * MHz, 0},
         {"below the band", 30 * MHz, 80 * MHz, 10 * nanosecond, 29.999 * MHz, 0},
         {"not a number", 30 * MHz, 80 * MHz, 10 * nanosecond, nan, 0},
-        {"inverted band is empty", 80 * MHz, 30 * MHz, 10 * nanosecond, 50 * MHz, 0},
+        {"one-frequency band passes its frequency", 50 * MHz, 50 * MHz, 10 * nanosecond, 50 * MHz,
+         -1},
+        {"one-frequency band passes nothing else", 50 * MHz, 50 * MHz, 10 * nanosecond,
+         50.001 * MHz, 0},
+        {"band from 0 passes 0", 0, 80 * MHz, 10 * nanosecond, 0, 1},
     };
     for (const Case& c : cases) {
       const RectangleFilter filter(c.fLower, c.fUpper, c.fDelay);
@@ -76,16 +83,65 @@ namespace {
     EXPECT_EQ(filter.EffectiveBandwidth(), inf);
   }
 
-  TEST(RectangleFilter, RefusesWhatGivesNoTransmissivity) {
+  TEST(RectangleFilter, AcceptsEveryBandFromZeroUp) {
     const double inf = std::numeric_limits<double>::infinity();
-    const double nan = std::numeric_limits<double>::quiet_NaN();
     const double cases[][3] = {
-        {30 * MHz, 80 * MHz, inf}, {30 * MHz, 80 * MHz, -inf}, {30 * MHz, 80 * MHz, nan},
-        {nan, 80 * MHz, 10},       {30 * MHz, nan, 10},
+        // lower, upper, bandwidth
+        {50 * MHz, 50 * MHz, 0}, {0, 80 * MHz, 80 * MHz}, {-0.0, 0, 0},
+        {0, inf, inf},           {30 * MHz, inf, inf},    {1e-300, 1e-300, 0},
     };
     for (const auto& c : cases)
-      EXPECT_THROW(RectangleFilter(c[0], c[1], c[2]), DoesNotComputeException)
-          << c[0] << ", " << c[1] << ", " << c[2];
+      EXPECT_EQ(RectangleFilter(c[0], c[1], 10).EffectiveBandwidth(), c[2])
+          << c[0] << " to " << c[1];
+  }
+
+  class RectangleFilterRefusal : public RadioFailureTest {};
+
+  TEST_F(RectangleFilterRefusal, RefusesWhatGivesNoTransmissivity) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+      double fLower;
+      double fUpper;
+      double fDelay;
+      std::string fMessage;
+    };
+    const std::string noTransmissivity =
+        " gives no transmissivity: the delay has to be finite and the cut-offs numbers.";
+    const Case cases[] = {
+        {30 * MHz, 80 * MHz, inf,
+         "A band pass from 30 MHz to 80 MHz with delay inf ns" + noTransmissivity},
+        {30 * MHz, 80 * MHz, -inf,
+         "A band pass from 30 MHz to 80 MHz with delay -inf ns" + noTransmissivity},
+        {30 * MHz, 80 * MHz, nan,
+         "A band pass from 30 MHz to 80 MHz with delay nan ns" + noTransmissivity},
+        {nan, 80 * MHz, 10,
+         "A band pass from nan MHz to 80 MHz with delay 10 ns" + noTransmissivity},
+        {30 * MHz, nan, 10,
+         "A band pass from 30 MHz to nan MHz with delay 10 ns" + noTransmissivity},
+        {80 * MHz, 30 * MHz, 10,
+         "A band pass from 80 MHz to 30 MHz transmits nothing: its lower cut-off lies above its "
+         "upper one."},
+        {30 * MHz, 29.999 * MHz, 0,
+         "A band pass from 30 MHz to 29.999 MHz transmits nothing: its lower cut-off lies above "
+         "its upper one."},
+        {-10 * MHz, 30 * MHz, 10,
+         "A band pass from -10 MHz to 30 MHz has a negative cut-off: frequencies begin at 0 MHz."},
+        {-30 * MHz, -10 * MHz, 10,
+         "A band pass from -30 MHz to -10 MHz has a negative cut-off: frequencies begin at 0 "
+         "MHz."},
+        {30 * MHz, -inf, 10,
+         "A band pass from 30 MHz to -inf MHz has a negative cut-off: frequencies begin at 0 MHz."},
+        {-inf, 80 * MHz, 10,
+         "A band pass from -inf MHz to 80 MHz has a negative cut-off: frequencies begin at 0 MHz."},
+        {inf, inf, 10,
+         "A band pass from inf MHz to inf MHz transmits no finite frequency: its lower cut-off "
+         "has to be finite."},
+    };
+    for (const Case& c : cases)
+      ExpectLoggedThrow<DoesNotComputeException>(
+          std::to_string(c.fLower) + " to " + std::to_string(c.fUpper),
+          [&c] { RectangleFilter(c.fLower, c.fUpper, c.fDelay); }, c.fMessage);
   }
 
 }  // namespace
