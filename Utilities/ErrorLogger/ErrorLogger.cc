@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <iostream>
+#include <string_view>
 
 namespace utl {
 
@@ -31,6 +33,24 @@ namespace utl {
       return tags;
     }
 
+    constexpr std::string_view kSourceRoot = TOVRA_SOURCE_DIR "/";
+
+    // A name under the source root loses the root. Any other name is a header
+    // installed with the library and included elsewhere (or not ours): it is
+    // shown from its include directory, the last utl/ or tst/ before the file,
+    // so that the install prefix never shows, or whole when it has none.
+    std::string_view
+    ShownFileName(const std::string_view fileName)
+    {
+      if (fileName.size() > kSourceRoot.size() && fileName.starts_with(kSourceRoot))
+        return fileName.substr(kSourceRoot.size());
+      const auto utl = fileName.rfind("/utl/");
+      const auto tst = fileName.rfind("/tst/");
+      const auto npos = std::string_view::npos;
+      const auto slash = utl == npos ? tst : (tst == npos ? utl : std::max(utl, tst));
+      return slash == npos ? fileName : fileName.substr(slash + 1);
+    }
+
     // Severities outside the table are shown with the nearest tag.
     unsigned int
     TagIndex(const ErrorLogger::ESeverityLevel severity)
@@ -43,7 +63,7 @@ namespace utl {
 
 
   ErrorLogger::ErrorLogger() :
-    fBaseDirLength(sizeof(TOVRA_SOURCE_DIR) - 1 + 1)
+    fBaseDirLength(kSourceRoot.size())
   { }
 
 
@@ -81,8 +101,8 @@ namespace utl {
       os << GetSeverityName(severity, color) << ' ';
     }
     if (v >= Verbosity::eFileInfo) {
-      if (stripBaseDir && fileName.size() > fBaseDirLength)
-        os.write(fileName.data() + fBaseDirLength, fileName.size() - fBaseDirLength);
+      if (stripBaseDir)
+        os << ShownFileName(fileName);
       else
         os << fileName;
       os << ':' << lineNumber << ": ";

@@ -4,10 +4,12 @@
 // The one process-wide logger. A message below the minimum severity is
 // dropped; otherwise it is written as one line whose layout follows the
 // verbosity (eFileInfo, the default: "[TAG] file:line: function: message").
-// The file name loses its first GetBaseDirLength() characters (the source root
-// and its slash). The tag is coloured only on standard error when that is a
-// terminal. The logger is never destroyed, so it works during static teardown.
-// Use the macros below rather than Log itself.
+// A file name under the source root loses its first GetBaseDirLength()
+// characters (the root and its slash); any other is shown from its last utl/
+// or tst/ directory (an installed header: utl/Name.h), or whole when it has
+// none. The tag is coloured only on standard error when that is a terminal.
+// The logger is never destroyed, so it works during static teardown. Use the
+// macros below rather than Log itself.
 
 #include <utl/Singleton.h>
 

@@ -25,6 +25,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace utl {
@@ -59,6 +60,12 @@ namespace utl {
 
   template <template <typename> class C, typename T, typename F>
   class FFTDataContainer {
+    static_assert(std::is_same_v<C<T>, Trace<T>> &&
+                      ((std::is_same_v<T, double> && std::is_same_v<F, std::complex<double>>) ||
+                       (std::is_same_v<T, Vector3D> && std::is_same_v<F, Vector3C>)),
+                  "FFTDataContainer supports <Trace, double, std::complex<double>> (channel) and "
+                  "<Trace, Vector3D, Vector3C> (station) only");
+
   public:
     enum eDomain { Time = 0, Frequency = 1, Both = 2 };
 

@@ -14,11 +14,18 @@
 #include <boost/tuple/tuple.hpp>
 
 #include <cmath>
+#include <type_traits>
 
 namespace utl {
 
   template<class T>
   class BasicVector {
+    static_assert(std::is_same_v<T, HepGeom::Point3D<double>> ||
+                      std::is_same_v<T, HepGeom::Vector3D<double>> ||
+                      std::is_same_v<T, HepGeom::Normal3D<double>>,
+                  "BasicVector supports HepGeom::Point3D<double>, HepGeom::Vector3D<double> and "
+                  "HepGeom::Normal3D<double> only (Point, Vector, AxialVector)");
+
   public:
     typedef boost::tuple<double, double, double> Triple;
 

@@ -10,13 +10,21 @@
 #include <utl/CoordinateSystemPtr.h>
 #include <utl/ReferenceEllipsoid.h>
 
+#include <type_traits>
+
 namespace utl {
 
+  class BaseCSPolicy;
+  class DerivedCSPolicy;
   class Point;
   class UTMPoint;
 
   template <class P>
   class TovraCoordinateSystemConstructor : public P {
+    static_assert(
+        std::is_same_v<P, BaseCSPolicy> || std::is_same_v<P, DerivedCSPolicy>,
+        "TovraCoordinateSystemConstructor supports BaseCSPolicy and DerivedCSPolicy only");
+
   public:
     typedef CoordinateSystemPtr type;
 

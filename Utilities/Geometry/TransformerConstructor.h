@@ -9,13 +9,23 @@
 
 #include <utl/CoordinateSystemPtr.h>
 
+#include <type_traits>
+
 namespace utl {
 
+  class BaseCSPolicy;
+  class DerivedCSPolicy;
   class TransformationMatrix;
+  class TransformationPolicy;
   class Vector;
 
   template<class Policy>
   class TransformerConstructor : public Policy {
+    static_assert(std::is_same_v<Policy, BaseCSPolicy> || std::is_same_v<Policy, DerivedCSPolicy> ||
+                      std::is_same_v<Policy, TransformationPolicy>,
+                  "TransformerConstructor supports BaseCSPolicy, DerivedCSPolicy and "
+                  "TransformationPolicy only");
+
   public:
     typedef typename Policy::ProductType type;
 

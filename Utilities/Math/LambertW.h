@@ -8,14 +8,19 @@
 
 namespace utl {
 
+  // The two branches there are.
   template <int branch>
+  concept LambertWBranch = branch == 0 || branch == -1;
+
+  template <int branch>
+  requires LambertWBranch<branch>
   double LambertW(const double x);
 
   // The starting value that LambertW refines.
   template <int branch>
+  requires LambertWBranch<branch>
   double LambertWApproximation(const double x);
 
-  // The two branches there are; any other is a link error.
   template <>
   double LambertW<0>(const double x);
   template <>

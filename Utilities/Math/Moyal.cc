@@ -32,6 +32,7 @@ namespace utl {
   }  // namespace
 
   template <int branch>
+  requires InverseMoyalBranch<branch>
   double
   InverseMoyal(const double y, const double epsilon) {
     const double t = -2 * std::log(y);

@@ -9,10 +9,14 @@
 
 namespace utl {
 
+  // The two branches there are.
   template <int branch>
+  concept InverseMoyalBranch = branch == 1 || branch == -1;
+
+  template <int branch>
+  requires InverseMoyalBranch<branch>
   double InverseMoyal(const double y, const double epsilon);
 
-  // The two branches there are; any other is a link error.
   extern template double InverseMoyal<1>(const double y, const double epsilon);
   extern template double InverseMoyal<-1>(const double y, const double epsilon);
 

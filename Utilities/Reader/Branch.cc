@@ -409,7 +409,7 @@ namespace utl {
     return text;
   }
 
-  template <typename T>
+  template <BranchNumber T>
   void
   Branch::GetData(T& t) const {
     CastData(t);
@@ -438,6 +438,7 @@ namespace utl {
   }
 
   template <typename T, typename A, template <typename, typename> class C>
+  requires BranchNumberList<C<T, A>>
   void
   Branch::GetData(C<T, A>& c) const {
     const auto oldSize = c.size();

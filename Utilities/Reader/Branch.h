@@ -15,6 +15,7 @@
 #include <utl/SafeBoolCast.h>
 
 #include <boost/shared_ptr.hpp>
+#include <concepts>
 #include <list>
 #include <map>
 #include <string>
@@ -33,6 +34,14 @@ namespace utl {
 
   // attribute name (qualified, as written) to value
   typedef std::map<std::string, std::string> AttributeMap;
+
+  // The numbers, and lists of numbers, that GetData reads scaled by the unit.
+  template <typename T>
+  concept BranchNumber =
+      std::same_as<T, double> || std::same_as<T, int> || std::same_as<T, unsigned int>;
+  template <typename C>
+  concept BranchNumberList =
+      std::same_as<C, std::vector<double>> || std::same_as<C, std::list<double>>;
 
   class Branch : public SafeBoolCast<Branch> {
   public:
@@ -94,10 +103,11 @@ namespace utl {
     // numbers (double, int, unsigned int), multiplied by the unit; for an
     // integer the unit is truncated toward zero first, and a unit or product
     // out of the integer's range throws XMLParseException
-    template <typename T>
+    template <BranchNumber T>
     void GetData(T& t) const;
     // appends the values of the text; only the appended values are scaled
     template <typename T, typename A, template <typename, typename> class C>
+    requires BranchNumberList<C<T, A>>
     void GetData(C<T, A>& c) const;
 
     template <typename T>

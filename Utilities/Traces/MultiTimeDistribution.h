@@ -35,6 +35,10 @@ namespace utl {
   template <typename T>
   class MultiTimeDistribution
       : public MultiObject<TimeDistribution<T>, LabeledTimeDistribution<T>> {
+    static_assert(TimeDistributionSample<T>,
+                  "MultiTimeDistribution supports MultiTimeDistribution<int> and "
+                  "MultiTimeDistribution<double> only");
+
   public:
     TimeDistribution<T>&
     GetTimeDistribution(const int label) {

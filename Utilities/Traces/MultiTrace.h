@@ -11,6 +11,7 @@
 #include <utl/MultiObject.h>
 #include <utl/Trace.h>
 
+#include <type_traits>
 #include <utility>
 
 namespace utl {
@@ -33,6 +34,9 @@ namespace utl {
 
   template <typename T>
   class MultiTrace : public MultiObject<Trace<T>, LabeledTrace<T>> {
+    static_assert(std::is_same_v<T, int> || std::is_same_v<T, double>,
+                  "MultiTrace supports MultiTrace<int> and MultiTrace<double> only");
+
   public:
     Trace<T>&
     GetTrace(const int label) {

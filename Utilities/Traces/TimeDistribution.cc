@@ -5,7 +5,7 @@
 
 namespace utl {
 
-  template <typename T>
+  template <TimeDistributionSample T>
   void
   Print(std::ostream& os, const TimeDistribution<T>& td) {
     os << "TD" << (std::is_integral_v<T> ? 'I' : 'D') << '[' << td.GetBinning() << "]{";

@@ -13,6 +13,7 @@
 
 #include <boost/iterator/transform_iterator.hpp>
 #include <cmath>
+#include <concepts>
 #include <iosfwd>
 #include <limits>
 #include <map>
@@ -180,9 +181,13 @@ namespace utl {
     double fSlotSize;
   };
 
+  // The value types the library builds Print and TimeDistributionAlgorithm for.
+  template <typename T>
+  concept TimeDistributionSample = std::same_as<T, int> || std::same_as<T, double>;
+
   // The one-line text form: "TD", "I" or "D", "[" slot size "]{", then
   // slot:value for every present slot, comma-separated, and "}". No line end.
-  template <typename T>
+  template <TimeDistributionSample T>
   void Print(std::ostream& os, const TimeDistribution<T>& td);
 
 }  // namespace utl

@@ -40,7 +40,7 @@ namespace utl {
 
   }  // namespace
 
-  template <typename T>
+  template <TimeDistributionSample T>
   double
   TimeDistributionAlgorithm::Sum(const TimeDistribution<T>& td, const int bin1, const int bin2) {
     double sum = 0;
@@ -48,13 +48,13 @@ namespace utl {
     return sum;
   }
 
-  template <typename T>
+  template <TimeDistributionSample T>
   double
   TimeDistributionAlgorithm::Mean(const TimeDistribution<T>& td, const int bin1, const int bin2) {
     return Sum(td, bin1, bin2) / Length(bin1, bin2);
   }
 
-  template <typename T>
+  template <TimeDistributionSample T>
   double
   TimeDistributionAlgorithm::Centroid(const TimeDistribution<T>& td, const int bin1,
                                       const int bin2) {
@@ -68,7 +68,7 @@ namespace utl {
     return moment / sum;
   }
 
-  template <typename T>
+  template <TimeDistributionSample T>
   TimeDistributionAlgorithm::TupleD
   TimeDistributionAlgorithm::MeanRMS(const TimeDistribution<T>& td, const int bin1,
                                      const int bin2) {
@@ -84,7 +84,7 @@ namespace utl {
     return TupleD(mean, sqrt(sum2 / n - mean * mean));
   }
 
-  template <typename T>
+  template <TimeDistributionSample T>
   double
   TimeDistributionAlgorithm::RMS(const TimeDistribution<T>& td, const int bin1, const int bin2) {
     return get<1>(MeanRMS(td, bin1, bin2));

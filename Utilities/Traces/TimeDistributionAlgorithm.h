@@ -19,17 +19,17 @@ namespace utl {
     // (mean, spread)
     typedef std::tuple<double, double> TupleD;
 
-    template <typename T>
+    template <TimeDistributionSample T>
     static double Sum(const TimeDistribution<T>& td, int bin1, int bin2);
-    template <typename T>
+    template <TimeDistributionSample T>
     static double Mean(const TimeDistribution<T>& td, int bin1, int bin2);
-    template <typename T>
+    template <TimeDistributionSample T>
     static double Centroid(const TimeDistribution<T>& td, int bin1, int bin2);
     // The spread of MeanRMS.
-    template <typename T>
+    template <TimeDistributionSample T>
     static double RMS(const TimeDistribution<T>& td, int bin1, int bin2);
     // sqrt(Σ v² / N - mean²) beside mean = Σ v / N.
-    template <typename T>
+    template <TimeDistributionSample T>
     static TupleD MeanRMS(const TimeDistribution<T>& td, int bin1, int bin2);
   };
 

@@ -136,7 +136,7 @@ namespace utl {
   // The loops below count in size_t up to bin2 + 1: a known trip count, which
   // an unsigned int counting up to bin2 inclusive would not give the compiler.
 
-  template <typename T>
+  template <TraceAlgorithmSample T>
   double
   TraceAlgorithm::Sum(const Trace<T>& trace, const unsigned int bin1, const unsigned int bin2) {
     CheckBounds(trace, bin1, bin2);
@@ -145,27 +145,27 @@ namespace utl {
     return sum;
   }
 
-  template <typename T>
+  template <TraceAlgorithmSample T>
   double
   TraceAlgorithm::Mean(const Trace<T>& trace, const unsigned int bin1, const unsigned int bin2) {
     return Sum(trace, bin1, bin2) / (double(bin2 - bin1) + 1);
   }
 
-  template <typename T>
+  template <TraceAlgorithmSample T>
   double
   TraceAlgorithm::Max(const Trace<T>& trace, const unsigned int bin1, const unsigned int bin2) {
     CheckBounds(trace, bin1, bin2);
     return *max_element(trace.Begin() + bin1, trace.Begin() + bin2 + 1);
   }
 
-  template <typename T>
+  template <TraceAlgorithmSample T>
   double
   TraceAlgorithm::Min(const Trace<T>& trace, const unsigned int bin1, const unsigned int bin2) {
     CheckBounds(trace, bin1, bin2);
     return *min_element(trace.Begin() + bin1, trace.Begin() + bin2 + 1);
   }
 
-  template <typename T>
+  template <TraceAlgorithmSample T>
   double
   TraceAlgorithm::Centroid(const Trace<T>& trace, const unsigned int bin1,
                            const unsigned int bin2) {
@@ -180,7 +180,7 @@ namespace utl {
     return moment / sum;
   }
 
-  template <typename T>
+  template <TraceAlgorithmSample T>
   double
   TraceAlgorithm::StandardDeviation(const Trace<T>& trace, const unsigned int bin1,
                                     const unsigned int bin2) {
@@ -193,7 +193,7 @@ namespace utl {
     return sqrt(sum / (double(bin2 - bin1) + 1));
   }
 
-  template <typename T>
+  template <TraceAlgorithmSample T>
   double
   TraceAlgorithm::RootMeanSquare(const Trace<T>& trace, const unsigned int bin1,
                                  const unsigned int bin2) {
@@ -206,7 +206,7 @@ namespace utl {
     return sqrt(sum / (double(bin2 - bin1) + 1));
   }
 
-  template <typename T>
+  template <TraceAlgorithmSample T>
   double
   TraceAlgorithm::RMS(const Trace<T>& trace, const unsigned int bin1, const unsigned int bin2) {
     Deprecator::GetInstance().Deprecated("TraceAlgorithm::RMS()", "v2r8",
@@ -216,7 +216,7 @@ namespace utl {
     return StandardDeviation(trace, bin1, bin2);
   }
 
-  template <typename T>
+  template <TraceAlgorithmSample T>
   double
   TraceAlgorithm::ShapeParameter(const Trace<T>& trace, const unsigned int bin1,
                                  const unsigned int bin2) {
@@ -232,7 +232,7 @@ namespace utl {
     return sumLate / sumEarly;
   }
 
-  template <typename T>
+  template <TraceAlgorithmSample T>
   double
   TraceAlgorithm::TimeAtRelativeSignalX(const Trace<T>& trace, const unsigned int bin1,
                                         const unsigned int bin2, const double percent) {
@@ -254,7 +254,7 @@ namespace utl {
     return ((signal - sumContent) / (sumContent - sumContentPrev) + i + 0.5) * trace.GetBinning();
   }
 
-  template <typename T>
+  template <TraceAlgorithmSample T>
   double
   TraceAlgorithm::RiseTime(const Trace<T>& trace, const unsigned int bin1,
                            const unsigned int bin2) {
@@ -263,7 +263,7 @@ namespace utl {
            TimeAtRelativeSignalX(trace, bin1, bin2, 10);
   }
 
-  template <typename T>
+  template <TraceAlgorithmSample T>
   double
   TraceAlgorithm::FallTime(const Trace<T>& trace, const unsigned int bin1,
                            const unsigned int bin2) {
@@ -272,7 +272,7 @@ namespace utl {
            TimeAtRelativeSignalX(trace, bin1, bin2, 50);
   }
 
-  template <typename T>
+  template <TraceAlgorithmSample T>
   double
   TraceAlgorithm::Median(const Trace<T>& trace, const unsigned int bin1, const unsigned int bin2,
                          const unsigned int sortAlgorithmLimit) {

@@ -1,6 +1,7 @@
 // A project of its own that finds the installed library with find_package and
 // touches one class of each area: logging and text tables, geometry, time,
 // numerics, configuration from memory, traces with their FFT, and particles.
+// It ends with status 1 when a log line from an installed header is misnamed.
 
 #include <utl/Branch.h>
 #include <utl/CoordinateSystemPtr.h>
@@ -24,13 +25,37 @@
 
 #include <complex>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 using namespace utl;
+
+namespace {
+
+  // A warning from a template of an installed header names the header by its
+  // include path, not by the install prefix: utl/FFTDataContainer.h.
+  bool
+  InstalledHeaderNamedByIncludePath() {
+    std::ostringstream log;
+    ErrorLogger::GetInstance().SetStream(log);
+    FFTDataContainer<Trace, double, std::complex<double>> empty;
+    empty.GetTimeSeries();
+    empty.GetConstFrequencySpectrum();
+    ErrorLogger::GetInstance().SetStream(std::cout);
+    const std::string line = log.str();
+    std::cout << line;
+    if (line.starts_with("[WARN] utl/FFTDataContainer.h:")) return true;
+    std::cerr << "a warning from an installed header should name utl/FFTDataContainer.h: " << line;
+    return false;
+  }
+
+}  // namespace
 
 int
 main() {
   ErrorLogger::GetInstance().SetStream(std::cout);
   INFO("the installed library logs");
+  if (!InstalledHeaderNamedByIncludePath()) return 1;
   try {
     throw OutOfBoundException("and throws");
   } catch (const TovraException& e) {

@@ -163,22 +163,40 @@ TEST_F(ErrorLoggerTest, MinimumSeverityDropsLowerLines)
 }
 
 
-TEST_F(ErrorLoggerTest, FileNameCutGoesByLengthOnly)
+// Inside the source tree the root is cut off; an installed header (whatever
+// its prefix, shorter or longer than the root, even with a utl/ of its own)
+// is shown from its include directory; other names are shown whole.
+TEST_F(ErrorLoggerTest, FileNameLosesTheSourceRootOrKeepsTheIncludeDirectory)
 {
   ErrorLogger& log = ErrorLogger::GetInstance();
   const unsigned int n = log.GetBaseDirLength();
   ASSERT_EQ(n, kSourceRoot.size() + 1);
   const std::string exact(n, 'x');
-  const std::string longer = std::string(n, 'y') + "rest.cc";
+  const std::string longer = std::string(n, 'y') + "/rest.cc";
+  const std::string installed =
+      "/tmp/" + std::string(n, 'p') + "/usr/include/utl/FFTDataContainer.h";
   const struct {
     std::string fFile;
     bool fStrip;
     std::string fShown;
   } cases[] = {
+    { kFile, true, "Utilities/Bar/Baz.cc" },
+    { kSourceRoot + "/build/include/utl/Trace.h", true, "build/include/utl/Trace.h" },
+    { installed, true, "utl/FFTDataContainer.h" },
+    { "/i/utl/Trace.h", true, "utl/Trace.h" },
+    { "/home/utl/proj/include/utl/Trace.h", true, "utl/Trace.h" },
+    { "/opt/tovra/include/tst/Verify.h", true, "tst/Verify.h" },
+    { "/opt/tst/include/utl/Trace.h", true, "utl/Trace.h" },
+    { kSourceRoot + "-copy/include/utl/Trace.h", true, "utl/Trace.h" },
+    { kSourceRoot + "-copy/app.cc", true, kSourceRoot + "-copy/app.cc" },
+    { longer, true, longer },
+    { "/home/me/myutl/app.cc", true, "/home/me/myutl/app.cc" },
     { exact, true, exact },
-    { longer, true, "rest.cc" },
-    { longer, false, longer },
     { "short.cc", true, "short.cc" },
+    { "utl/Trace.h", true, "utl/Trace.h" },
+    { "", true, "" },
+    { kFile, false, kFile },
+    { installed, false, installed },
   };
   for (const auto& c : cases) {
     log.Log(ErrorLogger::eInfo, "F", c.fFile, 3, "m", Verbosity::eDefault, c.fStrip);
